@@ -1,6 +1,7 @@
 #include "app/client/TapDriver.h"
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "app/client/ClientApp.h"
@@ -136,17 +137,35 @@ TapResult TapDriver::PointOfWorldObject(const Engine::SceneObject& object) const
   const Engine::Collider* collider = TapColliderOf(object);
   if (collider == nullptr)
     return Failed(name + " has no tap collider");
-  const glm::vec3 screen =
-      CameraManager::Instance().MainCamera().WorldToScreenPoint(collider->WorldBounds().center);
+  const Engine::Camera& camera = CameraManager::Instance().MainCamera();
+  const Engine::Bounds bounds = collider->WorldBounds();
+  const glm::vec3 screen = camera.WorldToScreenPoint(bounds.center);
   TapResult result;
   result.at = {screen.x, screen.y};
   if (screen.z <= 0.0f || !OnScreen(result.at))
     return Failed(name + " is off the screen at " + Where(result.at));
-  if (const Engine::SceneObject* top = TopUiAt(result.at))
-    return Failed("a tap at " + Where(result.at) + " on " + name + " lands on UI \"" + top->Name() +
-                  "\"");
-  result.ok = true;
-  return result;
+  const Engine::SceneObject* top = TopUiAt(result.at);
+  if (top == nullptr) {
+    result.ok = true;
+    return result;
+  }
+  // Its middle is covered (a customer's bubble, say): a finger takes a part
+  // of it that shows and that a ray from there meets.
+  for (const float u : {0.0f, -0.3f, 0.3f, -0.6f, 0.6f})
+    for (const float w : {0.0f, -0.3f, 0.3f, -0.6f, 0.6f}) {
+      const glm::vec3 part =
+          camera.WorldToScreenPoint(bounds.center + bounds.extents * glm::vec3(u, 0.0f, w));
+      const glm::vec2 at{part.x, part.y};
+      Engine::RaycastHit hit;
+      if (part.z > 0.0f && OnScreen(at) && TopUiAt(at) == nullptr &&
+          collider->Raycast(camera.ScreenPointToRay(at), std::numeric_limits<float>::max(), hit)) {
+        result.at = at;
+        result.ok = true;
+        return result;
+      }
+    }
+  return Failed("a tap at " + Where(result.at) + " on " + name + " lands on UI \"" + top->Name() +
+                "\"");
 }
 
 void TapDriver::Push(Engine::PointerEvent::Kind kind, glm::vec2 at) {

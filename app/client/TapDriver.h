@@ -13,7 +13,10 @@
 // taken instead, as a finger would. Where none does, nothing is pushed and
 // the result says what lies on the middle. An object of the world is touched at the middle of its
 // tap collider (the first on the units' interaction layer, else its first
-// collider), seen through the main camera, with no UI graphic over it.
+// collider), seen through the main camera, with no UI graphic over it;
+// where a graphic covers that middle, the first point of a grid across the
+// collider's bounds at their middle height that shows and whose ray meets
+// the collider.
 //
 // Two kinds of calls:
 // - Point and Push: the point only, and one pointer event queued for the

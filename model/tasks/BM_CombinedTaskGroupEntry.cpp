@@ -65,6 +65,10 @@ void BM_CombinedTaskGroupEntry::AddTrackingEntry(BM_TaskGroupEntry& rawEntry) {
         UpdateData();
       },
       false);
+  // A charge or a new template moves the predictions without touching the
+  // tasks (a regeneration's first charge, a flow grade's other template).
+  progress.TasksCacheValue().OnDataChanges().AddListener(
+      WeakCallbacks(), CoreGame::Callback<>(this, [this] { UpdateData(); }), false);
   UpdateData();
 }
 
@@ -75,6 +79,8 @@ void BM_CombinedTaskGroupEntry::RemoveTrackingEntry(BM_TaskGroupEntry& rawEntry)
     ProcessRemovedTask(task);
   WeakCallbacks().ClearListeners(progress.Tasks().InstantAddedEvent());
   WeakCallbacks().ClearListeners(progress.Tasks().InstantRemoveEvent());
+  if (progress.TasksCache().Value() != nullptr)
+    WeakCallbacks().ClearListeners(progress.TasksCacheValue().OnDataChanges());
   UpdateData();
 }
 

@@ -3,8 +3,9 @@
 // of every raw entry of the same key (in any container), in order of
 // arrival, its accepted tasks, the best task to show (the first not
 // completed), and the spawn and despawn times (4294967295 for no time; a
-// NextTaskNearestSpawnTime of 0 means nothing can be predicted). IsActive:
-// every RequiredSimpleTokens of the config entry is set.
+// NextTaskNearestSpawnTime of 0 means nothing can be predicted). The times
+// follow both the tasks and the tracked template caches (a charge, another
+// template). IsActive: every RequiredSimpleTokens of the config entry is set.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -4,7 +4,8 @@
 // purchase request, and the counter's courier group comes alive. The free
 // counter's HUD counts down to its courier; a tap on it offers the paid skip
 // for a while, and buying it regenerates the courier group, whose round
-// starts again: the countdown runs to the courier of the new round.
+// starts again: the countdown and the courier's own word run to the courier
+// of the new round.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "core/timing/TimeData.h"
 #include "core/view/CameraManager.h"
 #include "engine/scene/SceneObject.h"
 #include "model/commerce/BM_TradeLot.h"
@@ -31,8 +33,11 @@
 #include "requests/Requester.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/Couriers.h"
 #include "tests/app/client/support/RequestLog.h"
+#include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_EnvObjDeliveryStandHUD.h"
+#include "view/ui/hud/UI_MessageElement.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
@@ -207,6 +212,23 @@ TEST_F(ClientDeliveryStand, TheCountdownRunsToTheCourierAndItsPaidSkipStartsHisR
   const auto left = hud->RefreshCountdown()->RemainingTime();
   EXPECT_GT(left, oldLeft + std::chrono::seconds{60}) << "the countdown follows the new round";
   EXPECT_FALSE(hud->timerLabel.Get()->Text().empty());
+  // The courier, tapped now, tells the same wait: his group's prediction
+  // follows the round's new charge, though no task came or went.
+  const auto roundEnd = std::chrono::duration_cast<std::chrono::seconds>(
+      hud->RefreshCountdown()->StampEnd().time_since_epoch());
+  EXPECT_EQ(courier.NextTaskNearestSpawnTime().Value(), roundEnd.count());
+  V_Character_Courier* walker = ClientTest::CourierOf(*client, "Courier");
+  ASSERT_NE(walker, nullptr);
+  ASSERT_TRUE(walker->IsReadyToTap());
+  ASSERT_TRUE(Taps().TapWorldObject(walker->GetSceneObject(), 30));
+  auto* walkerHud = dynamic_cast<CoreGame::UI_CharacterHUD*>(walker->Hud());
+  ASSERT_NE(walkerHud, nullptr);
+  ASSERT_NE(walkerHud->MessageElement(), nullptr);
+  EXPECT_TRUE(walkerHud->MessageElement()->IsActive()) << "the wait message shows";
+  const std::string told = walkerHud->MessageElement()->Text()->Text();
+  const std::string wait = Kelvra::Game::LocalizationManager::GetTimeString(
+      CoreGame::Duration{roundEnd.count() * 1000 - clock.UtcNowMs()});
+  EXPECT_NE(told.find(wait), std::string::npos) << "told \"" << told << "\", the wait is " << wait;
   const int64_t paidAt = clock.UtcNowMs();
   for (int i = 0; i < 60 * 60 * 20 && courier.BestAvailableTask().Value() == nullptr; ++i)
     client->Step();

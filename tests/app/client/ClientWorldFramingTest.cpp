@@ -1,8 +1,9 @@
 // How the camera frames the restaurant, played from a new profile by taps:
-// the story opens on the whole restaurant centred as the main screen's
-// camera button brings it home, its look at the guest and the main screen
-// after it keep the restaurant in view, and nothing of the world stands
-// between the camera and the HUD's corners.
+// the tutorial's look at its oven, the story's opening and the main screen
+// after the story's look at its guest all show the whole restaurant centred
+// as the main screen's camera button brings it home; the look at the guest
+// keeps the restaurant in view, and nothing of the world stands between the
+// camera and the HUD's corners.
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -210,11 +211,17 @@ class ClientWorldFraming : public ClientTest::ClientTestBed {
   std::string firstLook;
 };
 
-TEST_F(ClientWorldFraming, TheStoryOpensOnTheRestaurantFramedAsTheCameraButtonsHomeShowsIt) {
+TEST_F(ClientWorldFraming, EveryLookOfTheFirstRunEndsOnTheRestaurantFramedAsTheCameraButtonsHome) {
   game = Make();
   ASSERT_TRUE(game->StepUntilLoaded(600)) << out.str();
-  // The tutorial leaves the camera on its oven; the story's guest walks in
-  // with the whole restaurant in view.
+  // The tutorial's look at its oven shows the oven where the whole
+  // restaurant stands framed.
+  ASSERT_TRUE(ClientTest::StepUntil(*game, ClientTest::TutorialWaitsForTheOven, 1200));
+  Settle();
+  ASSERT_TRUE(ClientTest::TutorialWaitsForTheOven());
+  ExpectFramed("the tutorial's look at its oven", true);
+  ExpectHudCornersClear("the tutorial's look at its oven");
+  // The story's guest walks in with the whole restaurant in view.
   ClientTest::PlayFirstTutorialOnly(*game);
   ASSERT_TRUE(ClientTest::StepUntil(
       *game, [] { return ClientTest::StoryState() == "GuestWalksIn"; }, 1200))
@@ -223,7 +230,8 @@ TEST_F(ClientWorldFraming, TheStoryOpensOnTheRestaurantFramedAsTheCameraButtonsH
   ASSERT_EQ(ClientTest::StoryState(), "GuestWalksIn");
   ExpectFramed("the story's opening", true);
 
-  // The first run played out, the main screen.
+  // The first run played out, the main screen: the story's look at its
+  // guest (from the tablet's quest) came back home with the story's end.
   ClientTest::PlayFirstStory(*game);
   ASSERT_GE(CoreGame::App::TapThroughLootBox(*game, 6000, {}), 0);
   ASSERT_GE(CoreGame::App::TapThroughSpiceStorage(
@@ -232,7 +240,7 @@ TEST_F(ClientWorldFraming, TheStoryOpensOnTheRestaurantFramedAsTheCameraButtonsH
   ASSERT_TRUE(game->StepUntilIdle(600));
   ASSERT_EQ(Current(), eScreenType::Ovenry);
   Settle();
-  ExpectFramed("the main screen", false);
+  ExpectFramed("the main screen after the story's look at its guest", true);
   ExpectHudCornersClear("the main screen");
   // The camera button brings the camera home: the story's framing.
   auto* frame = dynamic_cast<CoreGame::UI_ScreenWidget*>(

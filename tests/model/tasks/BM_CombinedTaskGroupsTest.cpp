@@ -113,13 +113,14 @@ TEST_F(CombinedGroupsTest, SpawnPredictionsOfEntriesAndGroups) {
   BM_CombinedTaskGroup& group = Tasks().FindTasksGroup("Couriers");
   EXPECT_EQ(group.NextTaskNearestSpawnTime().Value(), 0u);  // B predicts nothing
 
-  // A change of the cache alone recomputes nothing; a change of the entry's
-  // tasks does.
+  // A change of the cache alone (B's first charge) moves the predictions of
+  // its entry and group; a task's arrival ends the first spawn's wait.
   Cache(progress, "Couriers", "B", "cool_5000", 0 + 1);
   ApplyAndFlush(doc);
   BM_CombinedTaskGroupEntry& b = Tasks().FindTasksEntry("Couriers", "B");
-  EXPECT_EQ(b.NextTaskNearestSpawnTime().Value(), 0u);
-  EXPECT_EQ(group.NextTaskNearestSpawnTime().Value(), 0u);
+  EXPECT_EQ(b.NextTaskNearestSpawnTime().Value(), 5001u);
+  EXPECT_EQ(b.FirstTaskNearestSpawnTime().Value(), 5001u);
+  EXPECT_EQ(group.NextTaskNearestSpawnTime().Value(), 1000u);
   AddTask(progress, "Couriers", "A", 1);
   AddTask(progress, "Couriers", "B", 2);
   ApplyAndFlush(doc);
@@ -127,6 +128,37 @@ TEST_F(CombinedGroupsTest, SpawnPredictionsOfEntriesAndGroups) {
   EXPECT_EQ(b.NextTaskNearestSpawnTime().Value(), 5001u);
   EXPECT_EQ(a.NextTaskNearestSpawnTime().Value(), 1000u);
   EXPECT_EQ(group.NextTaskNearestSpawnTime().Value(), 1000u);
+}
+
+// The entry's wait follows its cache while no task comes or goes: a new
+// charge, then another template (as a flow grade or a regeneration's first
+// charge leaves it), each without a task of the entry changing.
+TEST_F(CombinedGroupsTest, TheSpawnPredictionFollowsTheCacheWithoutATaskChange) {
+  rt.Clock().SetUtcNowMs(int64_t{900} * 1000);
+  auto& progress = *doc.mutable_regulartasksprogress();
+  Cache(progress, "Couriers", "A", "cool_100", 900);
+  Cache(progress, "Couriers", "B", "cool_100", 900);
+  ApplyAndFlush(doc);
+  BM_CombinedTaskGroupEntry& a = Tasks().FindTasksEntry("Couriers", "A");
+  BM_CombinedTaskGroup& group = Tasks().FindTasksGroup("Couriers");
+  ASSERT_EQ(a.NextTaskNearestSpawnTime().Value(), 1000u);
+  ASSERT_EQ(group.NextTaskNearestSpawnTime().Value(), 1000u);
+
+  struct Step {
+    const char* templateId;
+    uint32_t lastCharge;
+    uint32_t entryPredicts;
+    uint32_t groupPredicts;  // B stays at 1000
+  };
+  for (const Step& step : {Step{"cool_100", 950, 1050, 1000}, Step{"cool_5000", 950, 5950, 1000},
+                           Step{"cool_100", 850, 950, 950}}) {
+    Cache(progress, "Couriers", "A", step.templateId, step.lastCharge);
+    ApplyAndFlush(doc);
+    EXPECT_EQ(a.NextTaskNearestSpawnTime().Value(), step.entryPredicts) << step.templateId;
+    EXPECT_EQ(a.FirstTaskNearestSpawnTime().Value(), step.entryPredicts) << step.templateId;
+    EXPECT_EQ(group.NextTaskNearestSpawnTime().Value(), step.groupPredicts) << step.templateId;
+  }
+  EXPECT_TRUE(a.EntryTasks().Elements().empty());
 }
 
 TEST_F(CombinedGroupsTest, TheOldestChargedCachePredicts) {

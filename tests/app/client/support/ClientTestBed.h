@@ -185,7 +185,7 @@ inline void PlayFirstTutorial(
   PlayFirstTutorialOnly(client, &played);
   if (::testing::Test::HasFatalFailure() || played)
     return;
-  // The camera's glide to the oven ends.
+  // The tutorial's camera move ends.
   const Engine::Transform& eye = CoreGame::CameraManager::Instance().MainCamera().GetTransform();
   for (int i = 0, still = 0; i < 900 && still < 10; ++i) {
     const glm::vec3 before = eye.Position();
