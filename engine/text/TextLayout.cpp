@@ -28,6 +28,26 @@ float CharAdvance(const RichChar& c, float size, ITextEngine& engine) {
   return engine.Advance(ShownCode(c), size);
 }
 
+bool IsNewline(const RichChar& c) {
+  return c.code == '\n' && c.sprite < 0;
+}
+
+// The widest run of characters between spaces and line breaks.
+float WidestWord(const std::vector<RichChar>& chars, const std::vector<PlacedChar>& placed) {
+  float widest = 0.0f, word = 0.0f;
+  for (size_t i = 0; i < chars.size(); ++i) {
+    if (chars[i].code == ' ' || IsNewline(chars[i])) {
+      word = 0.0f;
+      continue;
+    }
+    word += placed[i].advance;
+    widest = std::max(widest, word);
+  }
+  return widest;
+}
+
+constexpr float kMinShrink = 0.5f;
+
 }  // namespace
 
 void LayoutText(std::string_view text,
@@ -42,19 +62,36 @@ void LayoutText(std::string_view text,
   const bool wrap = style.wrap && box.width > 0.0f;
 
   // Advances and the natural (unwrapped) width.
-  float natural = 0.0f, run = 0.0f;
-  for (size_t i = 0; i < chars.size(); ++i) {
-    PlacedChar& p = out.placed[i];
-    p.size = CharSize(chars[i], style.fontSize);
-    p.advance = CharAdvance(chars[i], p.size, engine);
-    if (chars[i].code == '\n' && chars[i].sprite < 0) {
-      natural = std::max(natural, run);
-      run = 0.0f;
-    } else {
-      run += p.advance;
+  const auto measure = [&](float size) {
+    float natural = 0.0f, run = 0.0f;
+    for (size_t i = 0; i < chars.size(); ++i) {
+      PlacedChar& p = out.placed[i];
+      p.size = CharSize(chars[i], size);
+      p.advance = CharAdvance(chars[i], p.size, engine);
+      if (IsNewline(chars[i])) {
+        natural = std::max(natural, run);
+        run = 0.0f;
+      } else {
+        run += p.advance;
+      }
+    }
+    return std::max(natural, run);
+  };
+  float fontSize = style.fontSize;
+  out.preferredWidth = measure(fontSize);
+  // A wrapped text breaks between words only: a word wider than the box
+  // shrinks the whole text until it fits, down to kMinShrink of its size;
+  // a word still wider runs past the box on its own line.
+  if (wrap) {
+    for (int step = 0; step < 8; ++step) {
+      const float widest = WidestWord(chars, out.placed);
+      if (widest <= box.width || fontSize <= style.fontSize * kMinShrink)
+        break;
+      fontSize = std::max(style.fontSize * kMinShrink,
+                          std::min(fontSize * box.width / widest, fontSize * 0.98f));
+      measure(fontSize);
     }
   }
-  out.preferredWidth = std::max(natural, run);
 
   // Line breaks.
   size_t start = 0;
@@ -68,18 +105,16 @@ void LayoutText(std::string_view text,
         next = end + 1;
         break;
       }
-      if (chars[end].code == '\n' && chars[end].sprite < 0) {
+      if (IsNewline(chars[end])) {
         next = end + 1;
         break;
       }
       const float adv = out.placed[end].advance;
-      if (wrap && end > start && width + adv > box.width && chars[end].code != ' ') {
-        if (lastSpace != SIZE_MAX) {
-          end = lastSpace;
-          next = lastSpace + 1;
-        } else {
-          next = end;
-        }
+      // Without a space on the line the word goes on whole.
+      if (wrap && end > start && width + adv > box.width && chars[end].code != ' ' &&
+          lastSpace != SIZE_MAX) {
+        end = lastSpace;
+        next = lastSpace + 1;
         break;
       }
       if (chars[end].code == ' ')
@@ -90,13 +125,13 @@ void LayoutText(std::string_view text,
     TextLine line;
     line.first = static_cast<int>(start);
     line.count = static_cast<int>(end - start);
-    float w = 0.0f, size = style.fontSize * 0.0f;
+    float w = 0.0f, size = 0.0f;
     for (size_t i = start; i < end; ++i) {
       w += out.placed[i].advance;
       size = std::max(size, out.placed[i].size);
     }
     if (line.count == 0 || size == 0.0f)
-      size = style.fontSize;
+      size = fontSize;
     // Trailing spaces of a wrapped line take no width.
     for (size_t i = end; i > start && chars[i - 1].code == ' '; --i)
       w -= out.placed[i - 1].advance;

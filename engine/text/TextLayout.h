@@ -2,8 +2,10 @@
 // TextLayout: places the visible characters of a label's text in its box.
 //
 // Lines run from the top of the box down, each lineHeight of its largest
-// character high; wrapping breaks after the last space that fits (a word
-// longer than the box breaks between characters); '\n' always breaks.
+// character high; wrapping breaks after the last space that fits and never
+// inside a word: a word wider than the box shrinks the whole text until it
+// fits, to half its size at most, and a word still wider runs past the box
+// on its own line (a layout fault to mend, not a wrap); '\n' always breaks.
 // Alignment places each line and the block of lines in the box. Positions
 // are in the box's space (the rectangle's local space). Bounds enclose the
 // laid-out lines (for an empty text: a zero rectangle at the aligned point).

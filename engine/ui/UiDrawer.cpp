@@ -154,6 +154,25 @@ void UiDrawer::DrawModifiedMesh(const Image& image,
   const bool glow = IsGlowMaterial(image.Material());
   const glm::vec4 tint = image.TransitionTint();
   const float alpha = image.RenderAlpha() * CanvasGroup::EffectiveAlpha(image.GetSceneObject());
+  // The glow rings the graphic's outline once, under every quad (a sliced
+  // sprite's nine quads share one halo).
+  if (glow && !insideGlow_) {
+    ClipRect outline{1e30f, 1e30f, -1e30f, -1e30f};
+    float strongest = 0.0f;
+    for (size_t i = 0; i + 3 < mesh_.size(); i += 4) {
+      strongest = std::max(strongest, mesh_[i].color.a * tint.a * alpha);
+      for (size_t k = i; k < i + 4; ++k) {
+        const glm::vec2 s = RectTransformUtility::WorldToScreenPoint(
+            camera, glm::vec3(m * glm::vec4(mesh_[k].position, 0.0f, 1.0f)));
+        outline = {std::min(outline.x0, s.x), std::min(outline.y0, s.y), std::max(outline.x1, s.x),
+                   std::max(outline.y1, s.y)};
+      }
+    }
+    if (strongest > 0.0f) {
+      DrawGlowHalo(outline, strongest, scale, clip, r);
+      drewHalo_ = true;
+    }
+  }
   // Each four vertices are a quad, drawn over its screen bounds with the
   // texture window its coordinates span.
   for (size_t i = 0; i + 3 < mesh_.size(); i += 4) {
@@ -172,8 +191,6 @@ void UiDrawer::DrawModifiedMesh(const Image& image,
     color.a *= alpha;
     if (color.a <= 0.0f)
       continue;
-    if (glow)
-      DrawGlowHalo(b, color.a, scale, clip, r);
     DrawSprite(sprite, b, color, image, scale, clip, r, window);
   }
 }
@@ -329,6 +346,7 @@ void UiDrawer::Visit(SceneObject& o,
     const Mask* m = o.GetComponent<Mask>();
     hideOwn = m != nullptr && m->IsActiveAndEnabled() && !m->ShowMaskGraphic();
   }
+  drewHalo_ = false;
   if (!hideOwn) {
     ClipRect ownClip = clip;
     for (const SpriteClip* s = sprites; s != nullptr; s = s->next)
@@ -355,8 +373,11 @@ void UiDrawer::Visit(SceneObject& o,
                    childSprites};
     childSprites = &here[masks++];
   }
+  const bool wasInsideGlow = insideGlow_;
+  insideGlow_ = insideGlow_ || drewHalo_;
   for (size_t i = 0; i < o.ChildCount(); ++i)
     Visit(o.Child(i), canvas, childClip, sortingOrder, childSprites, r);
+  insideGlow_ = wasInsideGlow;
 }
 
 void UiDrawer::Draw(const std::vector<Canvas*>& canvases, IRenderer& renderer) {

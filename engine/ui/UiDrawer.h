@@ -21,7 +21,8 @@
 // bounds, in the first vertex's colour, showing the part of the sprite that
 // their texture coordinates span (sliced and filled images keep their own
 // shape within each quad). A glow material's packed coordinates are
-// unpacked and the glow drawn around the quad (UiGlow.h).
+// unpacked and one glow drawn around the outline of all its quads
+// (UiGlow.h), unless an image above it in the hierarchy glows already.
 // Rectangles are drawn axis-aligned over their screen bounds. Glyph
 // bitmaps come from the runtime's glyph cache (GlyphCache.h), so a steady
 // frame allocates nothing. RenderToImage draws once into a new image.
@@ -85,6 +86,10 @@ class UiDrawer {
   ISpriteSource* sprites_ = nullptr;
   std::vector<Canvas*> order_;
   std::vector<UIVertex> mesh_;  // reused, so a steady frame allocates nothing
+  // A glowing element's halo rings its outermost glowing image only: the
+  // images inside it shine without halos of their own.
+  bool insideGlow_ = false;
+  bool drewHalo_ = false;
   GlyphCache& glyphs_;
 };
 

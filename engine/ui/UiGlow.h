@@ -5,10 +5,10 @@
 //   uv0.x = the float of the integer hi * 4096 + lo, where lo and hi are the
 //           texture u and v in 12 bits (0..4095 for 0..1);
 //   uv0.y = the same packing of (0, the position along the shine axis).
-// The drawer unpacks the texture coordinates and draws, around each quad of
-// the mesh, a halo in kGlowColor kGlowWidth canvas units wide that fades
-// outwards in three bands (full, half, a quarter of the glow's alpha), then
-// the sprite over it. The software drawing has no clock, so the shine that
+// The drawer unpacks the texture coordinates and draws, once around the
+// outline of all the mesh's quads, a halo in kGlowColor kGlowWidth canvas
+// units wide that fades outwards in three bands (full, half, a quarter of
+// the glow's alpha), then the quads over it. The software drawing has no clock, so the shine that
 // sweeps along the axis is not drawn. Single precision throughout.
 #include <string_view>
 

@@ -6,6 +6,7 @@
 // icon naming where it leads; the camera button brings a dragged camera back.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,13 @@
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/UiBoxes.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/controls/UI_PopupInfo.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/widgets/UI_HudButtons.h"
+#include "view/ui/widgets/UI_LevelHUD.h"
 #include "view/ui/widgets/UI_LevelHUDWidget.h"
 #include "view/ui/widgets/UI_VisitorsFlowWidget.h"
 #include "view/world/camera/CameraRig.h"
@@ -103,6 +106,38 @@ TEST_F(ClientHudTop, HoldingTheLevelBarShowsItsInformationAndLiftingHidesIt) {
   EXPECT_EQ(popup->State(), V_CommonState::Invisible);
   EXPECT_FALSE(popup->popupWidget.Get()->GetSceneObject().ActiveInHierarchy());
   EXPECT_TRUE(NoPopupLogged());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The level slot shows one level at a time, and its switch, clear of the
+// visitors flow beside it, turns to the other by a tap.
+TEST_F(ClientHudTop, TheLevelSlotShowsOneLevelAndItsSwitchTurnsToTheOther) {
+  auto* slot = InWidget<CoreGame::UI_LevelHUD>(eWidgetType::HUD_Top);
+  auto* flow = InWidget<UI_VisitorsFlowWidget>(eWidgetType::HUD_Top);
+  ASSERT_NE(slot, nullptr);
+  ASSERT_NE(flow, nullptr);
+  ASSERT_EQ(slot->widgets.items.size(), 2u);
+  const auto shown = [&] {
+    std::vector<bool> active;
+    for (size_t i = 0; i < slot->widgets.items.size(); ++i)
+      active.push_back(slot->widgets[i] != nullptr &&
+                       slot->widgets[i]->GetSceneObject().ActiveInHierarchy());
+    return active;
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false})) << "the account level alone";
+  Engine::SceneObject& button = slot->switchButton.Get()->GetSceneObject();
+  EXPECT_FALSE(
+      ClientTest::BoxOf(slot->GetSceneObject()).Meets(ClientTest::BoxOf(flow->GetSceneObject())))
+      << ClientTest::BoxOf(slot->GetSceneObject()) << " "
+      << ClientTest::BoxOf(flow->GetSceneObject());
+  ASSERT_TRUE(Taps().TapUi(button));
+  Seconds(0.5f);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, true})) << "the beauty level alone";
+  EXPECT_FALSE(flow->detailsPopupWidget.Get()->GetSceneObject().ActiveInHierarchy())
+      << "the tap reached the switch, not the flow";
+  ASSERT_TRUE(Taps().TapUi(button));
+  Seconds(0.5f);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -24,6 +24,7 @@
 #include "shell/storages/AppStorage.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/MainScreenHud.h"
+#include "tests/app/client/support/UiBoxes.h"
 #include "view/ui/controls/UI_SettingsBtnWidget.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_StylesStorage.h"
@@ -130,6 +131,16 @@ TEST_F(ClientLanguage, TheChooserListsTheLanguagesAndTheCurrentOneSendsNothing) 
             CoreGame::UI_StylesStorage::GetButtonsStyle("Green").BackgroundColor());
   EXPECT_EQ(Background(*chooser, "de"),
             CoreGame::UI_StylesStorage::GetButtonsStyle("LightBlue").BackgroundColor());
+  // The chooser's panel holds its title and every language's button.
+  Frames(*client, 30);
+  const ClientTest::Box panel =
+      ClientTest::BoxOf(chooser->customContentFitter.Get()->GetSceneObject());
+  for (const auto& [code, ref] : chooser->LangButtons()) {
+    const ClientTest::Box button = ClientTest::BoxOf(ref.Target()->GetSceneObject());
+    EXPECT_TRUE(panel.min.x <= button.min.x && panel.min.y <= button.min.y &&
+                button.max.x <= panel.max.x && button.max.y <= panel.max.y)
+        << code << ": " << button << " outside the panel " << panel;
+  }
 
   ASSERT_TRUE(Taps().TapUi(chooser->LangButtons().at("en").Target()->GetSceneObject()));
   EXPECT_FALSE(chooser->IsActive().Value());
@@ -147,7 +158,9 @@ TEST_F(ClientLanguage, TheSecondLanguageReloadsTheGameInItsTextsAndHoldsAcrossAR
     ASSERT_NE(chooser, nullptr);
     CoreGame::UI_SettingsScreen* openedBefore = settings;
     ASSERT_NE(openedBefore, nullptr);
-    ASSERT_EQ(openedBefore->playerIdText.Get()->Text().rfind("Player: ", 0), 0u);
+    // A new profile has no name and an offline run no server: both said by text ids.
+    EXPECT_EQ(openedBefore->playerIdText.Get()->Text(), "Player: None");
+    EXPECT_EQ(openedBefore->serverText.Get()->Text(), "Server: Offline");
     ASSERT_TRUE(Taps().TapUi(chooser->LangButtons().at("de").Target()->GetSceneObject(), 1));
     const auto sent = LanguageRequests();
     ASSERT_EQ(sent.size(), 1u);
@@ -189,8 +202,7 @@ TEST_F(ClientLanguage, TheSecondLanguageReloadsTheGameInItsTextsAndHoldsAcrossAR
     EXPECT_EQ(Current(), eScreenType::Settings);
     EXPECT_EQ(OnCurrentScreen<CoreGame::UI_SettingsScreen>(), openedBefore)
         << "the same screen, not opened again";
-    EXPECT_EQ(openedBefore->playerIdText.Get()->Text().rfind("Spieler: ", 0), 0u)
-        << openedBefore->playerIdText.Get()->Text();
+    EXPECT_EQ(openedBefore->playerIdText.Get()->Text(), "Spieler: Keiner");
     EXPECT_EQ(openedBefore->languageText.Get()->Text(), "Deutsch");
 
     WatchRequests();

@@ -73,6 +73,9 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
     CoreGame::UI_StateButton* sound = settings->soundButton.Get();
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->CurrentState(), static_cast<int>(CoreGame::eStateButtonViewState::Normal));
+    // The developer menu is a tester's: a new player's screen, once shown, has none.
+    client->Step();
+    EXPECT_FALSE(settings->devMenu.Get()->GetSceneObject().ActiveInHierarchy());
 
     Tap(sound->GetSceneObject());
     EXPECT_FALSE(IV_AudioManager::Instance()->IsSoundOn());

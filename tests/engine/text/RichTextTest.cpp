@@ -2,6 +2,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,16 +114,55 @@ TEST(TextLayout, FakeEngineWrapsAlignsAndBoundsDeterministically) {
   EXPECT_FLOAT_EQ(out.preferredWidth, 160.0f);
   EXPECT_FLOAT_EQ(out.placed[11].x, 25.0f);  // "world" centred
 
-  // A word longer than the box breaks between characters; '\n' always breaks.
   style.alignment = Engine::TextAlignment::TopLeft;
-  Engine::LayoutText("abcdefghijkl\nx", style, {0, 0, 50, 100}, fake, out);
-  ASSERT_EQ(out.lines.size(), 4u);
-  EXPECT_EQ(out.lines[0].count, 5);
-  EXPECT_EQ(out.lines[3].count, 1);
-
   Engine::LayoutText("", style, {0, 0, 50, 100}, fake, out);
   EXPECT_FLOAT_EQ(out.bounds.width, 0.0f);
   EXPECT_FLOAT_EQ(out.bounds.y, 100.0f);
+}
+
+// Wrapping breaks between words only: a word wider than the box shrinks
+// the whole text until it fits (to half its size at most), and a word still
+// wider stays whole on its own line. Non-breaking spaces join words.
+TEST(TextLayout, AWordWiderThanTheBoxShrinksTheTextAndIsNeverSplit) {
+  Engine::FakeTextEngine fake;  // advance 0.5 x size, line 1 x size
+  struct Case {
+    const char* what;
+    const char* text;
+    float boxWidth;
+    bool wrap;
+    std::vector<int> lineCounts;
+    float size;  // of the first character
+  };
+  const Case cases[] = {
+      {"words that fit keep their size", "hello wide world", 100, true, {10, 5}, 20.0f},
+      {"one long word shrinks onto one line", "Ueberspringen", 100, true, {13}, 100.0f / 6.5f},
+      {"the shrunk text still breaks at its spaces", "ab cdefghijkl", 60, true, {2, 10}, 12.0f},
+      {"past half its size the word runs on whole", "abcdefghijkl\nx", 50, true, {12, 1}, 10.0f},
+      {"non-breaking spaces keep a timer on one line",
+       "4\u00A0Min.\u00A025\u00A0s",
+       60,
+       true,
+       {11},
+       60.0f / 5.5f},
+      {"without wrapping nothing shrinks", "abcdefghijkl", 50, false, {12}, 20.0f},
+  };
+  for (const Case& c : cases) {
+    Engine::TextStyle style;
+    style.fontSize = 20.0f;  // 10 px per character, 20 px per line
+    style.wrap = c.wrap;
+    Engine::TextLayoutResult out;
+    Engine::LayoutText(c.text, style, {0, 0, c.boxWidth, 100}, fake, out);
+    std::vector<int> counts;
+    for (const Engine::TextLine& line : out.lines)
+      counts.push_back(line.count);
+    EXPECT_EQ(counts, c.lineCounts) << c.what;
+    ASSERT_FALSE(out.placed.empty()) << c.what;
+    EXPECT_NEAR(out.placed[0].size, c.size, 0.5f) << c.what;
+    if (c.size < 20.0f && c.size > 10.0f) {
+      for (const Engine::TextLine& line : out.lines)
+        EXPECT_LE(line.width, c.boxWidth) << c.what;
+    }
+  }
 }
 
 TEST(TextLayout, CacheServesTheSameResultUntilTextStyleBoxOrEngineChange) {

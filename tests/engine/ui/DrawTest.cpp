@@ -190,7 +190,30 @@ TEST_F(DrawFixture, AMeshModifierChangesWhatTheImageShowsAndTheGlowMaterialDraws
   // The glow material alone, without the packing modifier, changes nothing.
   SceneObject& named = sprite(Box(*root, "named", {500, 100}, {40, 20}, {1, 1, 1, 1}));
   named.GetComponent<Image>()->SetMaterial(std::string(Engine::kGlowMaterial));
+  // A sliced glowing panel has one halo round its outline: none of it falls
+  // inside, where the panel shows as the same panel does without a glow.
+  const auto panel = [&](const char* name, glm::vec2 at) -> SceneObject& {
+    SceneObject& o = Box(*root, name, at, {40, 20}, {1, 1, 1, 1});
+    o.GetComponent<Image>()->SetSpriteName("panel");
+    o.GetComponent<Image>()->SetType(Image::Type::Sliced);
+    return o;
+  };
+  SceneObject& sliced = panel("sliced", {600, 100});
+  sliced.AddComponent<GlowPacking>();
+  sliced.GetComponent<Image>()->SetMaterial(std::string(Engine::kGlowMaterial));
+  panel("sliced plain", {700, 100});
+  // A glowing image inside a glowing one takes no halo of its own.
+  SceneObject& outer = sprite(Box(*root, "outer", {800, 100}, {60, 40}, {1, 1, 1, 1}));
+  SceneObject& inner = sprite(Box(outer, "inner", {802, 110}, {12, 20}, {1, 1, 1, 1}));
+  for (SceneObject* o : {&outer, &inner}) {
+    o->AddComponent<GlowPacking>();
+    o->GetComponent<Image>()->SetMaterial(std::string(Engine::kGlowMaterial));
+  }
   runtime->Step(0.016f);
+  for (const glm::ivec2 at : {glm::ivec2(1, 1), glm::ivec2(5, 10), glm::ivec2(35, 10),
+                              glm::ivec2(20, 4), glm::ivec2(20, 16), glm::ivec2(38, 18)})
+    EXPECT_EQ(renderer.PixelAt(600 + at.x, 100 + at.y), renderer.PixelAt(700 + at.x, 100 + at.y))
+        << "inside the sliced glow at " << at.x << "," << at.y;
 
   const glm::u8vec4 red(255, 0, 0, 255), green(0, 255, 0, 255), black(0, 0, 0, 255);
   struct Case {
@@ -212,6 +235,10 @@ TEST_F(DrawFixture, AMeshModifierChangesWhatTheImageShowsAndTheGlowMaterialDraws
       {"glow: nothing beyond the halo", 455, 110, black},
       {"material alone: as before", 530, 110, green},
       {"material alone: no halo", 541, 110, black},
+      {"sliced glow: the band round the outline", 641, 110, gold},
+      {"sliced glow: below the outline", 620, 98, gold},
+      {"nested glow: the outer halo", 861, 120, gold},
+      {"nested glow: the outer image beside the inner one, no inner halo", 816, 120, red},
   };
   for (const Case& c : cases)
     EXPECT_EQ(renderer.PixelAt(c.x, c.y), c.pixel) << c.what;

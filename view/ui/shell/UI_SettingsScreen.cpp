@@ -190,6 +190,9 @@ void UI_SettingsScreen::InitialPrepare() {
     const bool tester =
         profile != nullptr && CoreGameImpl::Requests::Handlers::HandlersUtils::IsProfileAttrsSet(
                                   *profile, {pdata::ProfileAttr_Tester});
+    // Hidden as a widget too: a shown widget's object comes back when its
+    // screen shows.
+    button->ShowWidget(tester);
     button->GetSceneObject().SetActive(tester);
     if (tester)
       OnClick(button, [] {
@@ -241,7 +244,7 @@ void UI_SettingsScreen::WriteTexts() {
   SetText(versionText, CompositeFormatter::Format(Text("c_settings_version_prefix"),
                                                   {TextValue(Engine::Application::Version())}));
   const AppSettings& settings = AppSettings::Instance();
-  std::string server = "Offline";
+  std::string server = Text("c_settings_server_offline");
   if (settings.TransportType() == eTransportTypes::Kelvra) {
     const std::vector<std::string> names = settings.NetConfig().GetServerNames();
     const int32_t index = settings.ServerType();
@@ -254,7 +257,7 @@ void UI_SettingsScreen::WriteTexts() {
   const pdata::PDataShared* profile = Profile();
   std::string name = profile != nullptr ? profile->settings().namedata().name() : std::string();
   if (name.empty())
-    name = "None";
+    name = Text("c_settings_player_id_none");
   // The name is the player's own: markup in it shows as typed.
   const Engine::TextLabel* playerLabel = playerIdText.Get();
   if (playerLabel != nullptr && playerLabel->RichTextEnabled())

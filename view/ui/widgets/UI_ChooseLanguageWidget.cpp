@@ -155,6 +155,9 @@ void UI_ChooseLanguageWidget::OnStartShowing(bool isInstant) {
       button->ChangeLabelTextLocalized(LabelOf(code));
       SetButtonStyle(*button, code == current ? cCurrentStyle : cOtherStyle);
     }
+  // Laid out while hidden, the list had no height: the panel is fitted to
+  // its title and list again now that they are shown.
+  RebuildLayout();
 }
 
 void UI_ChooseLanguageWidget::OnLanguageButtonClick(const std::string& languageCode) {

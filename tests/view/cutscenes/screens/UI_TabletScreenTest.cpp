@@ -48,7 +48,10 @@ class UI_TabletScreenTest : public NarrativeScreensFixture {
     auto& shortQuest = (*configs.narrativeView.mutable_questsdetails())["quest_short"];
     shortQuest.set_textdescription("Meet");
     auto& longQuest = (*configs.narrativeView.mutable_questsdetails())["quest_long"];
-    longQuest.set_textdescription(std::string(600, 'w') + " end");
+    std::string words;
+    for (int i = 0; i < 120; ++i)
+      words += "word ";
+    longQuest.set_textdescription(words + "end");
     Build();
   }
 
