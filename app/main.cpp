@@ -51,7 +51,6 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
-#include "app/client/ClientUiManager.h"
 #include "app/client/ScriptedSession.h"
 #include "app/client/WatchRecorder.h"
 #include "app/client/WindowFrontEnd.h"
@@ -146,14 +145,13 @@ int PlayInWindow(CoreGame::App::ClientApp& client, std::optional<int64_t> frames
   const auto result = frontEnd.Play(frames, session);
   const Engine::Texture shown = window->ReadPresented();
   // Stopped while a dialog of loading waits for the person: nothing failed.
-  if (result.waitsForPlayer)
-    std::cout << "client: loading waits for the player's answer ("
-              << client.Ui().WaitingButton().what << ")\n";
+  if (!result.waitsFor.empty())
+    std::cout << "client: loading waits for the player's answer (" << result.waitsFor << ")\n";
   std::cout << "client: " << (result.closedByPerson ? "window closed" : "stopped") << " after "
             << client.Frames() << " frames; the window showed " << frontEnd.PresentedFrames()
             << " frames of " << options.frameWidth << "x" << options.frameHeight << " at "
             << shown.width << "x" << shown.height << "\n";
-  return (result.loaded || result.waitsForPlayer) && result.sessionSucceeded ? 0 : 1;
+  return (result.loaded || !result.waitsFor.empty()) && result.sessionSucceeded ? 0 : 1;
 }
 
 // "WxH", each side 1 to 8192 pixels.

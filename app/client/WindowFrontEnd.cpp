@@ -52,7 +52,8 @@ WindowFrontEnd::Result WindowFrontEnd::Play(std::optional<int64_t> maxFrames, bo
     else
       client_.Step();
   }
-  result.waitsForPlayer = !client_.IsLoaded() && client_.Ui().WaitingButton().button != nullptr;
+  if (!client_.IsLoaded())
+    result.waitsFor = client_.Ui().WaitingButton().what;
   result.loaded = client_.IsLoaded();
   if (result.loaded && session && more()) {
     // The session a headless run plays, with the same frames for each phase.

@@ -21,6 +21,7 @@
 // Main thread only.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientDrawing.h"
@@ -35,8 +36,9 @@ class WindowFrontEnd final : public IClientFrameHooks {
  public:
   struct Result {
     bool loaded = false;
-    // Not loaded because a dialog of loading waits for the person's answer.
-    bool waitsForPlayer = false;
+    // Not loaded because a dialog of loading waits for the person's answer:
+    // what waits ("privacy policy [Accept]"); empty otherwise.
+    std::string waitsFor;
     bool sessionSucceeded = true;
     bool closedByPerson = false;
   };

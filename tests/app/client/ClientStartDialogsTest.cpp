@@ -9,12 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "pdata/pdata_game_base.pb.h"
 #include "config_game/config_game.pb.h"
+#include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
 
 #include "app/client/ClientApp.h"
@@ -25,6 +26,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/window/FrameFit.h"
 #include "engine/window/SdlWindow.h"
 #include "shell/config/GameConfigsAccessor.h"
@@ -68,6 +70,15 @@ class ClientStartDialogs : public ClientTest::ClientTestBed {
     }
     return false;
   }
+  // Every graphic of the dialog that shows is drawn at full alpha, its
+  // panel over the loading screen included.
+  static void ExpectDrawnWhole(const Engine::SceneObject& dialog) {
+    std::vector<Engine::Graphic*> graphics;
+    dialog.GetComponentsInChildren(graphics);
+    EXPECT_GE(graphics.size(), 4u);
+    for (const Engine::Graphic* graphic : graphics)
+      EXPECT_EQ(graphic->RenderAlpha(), 1.0f) << graphic->Name();
+  }
   static bool Agreed(const ClientApp& client) {
     const pdata::PDataShared* shared = client.Lobby().LastValidPDataShared();
     return shared != nullptr && shared->settings().gdprdata().agreement();
@@ -91,6 +102,7 @@ TEST_F(ClientStartDialogs, ANewProfileTapsThePrivacyPolicyAndTheNextStartDoesNot
 
   // Nobody answers it but the player: loading waits on it, nothing is sent.
   Frames(*client, 300);
+  ExpectDrawnWhole(dialog.GetSceneObject());
   EXPECT_FALSE(client->IsLoaded());
   EXPECT_TRUE(dialog.HasCallback());
   EXPECT_EQ(sent.Count(), 0u);
@@ -155,6 +167,7 @@ TEST_F(ClientStartDialogs, AWipedProfileOpensAndClosesItsCompensationByTapsCredi
   Frames(*client, 120);
   EXPECT_FALSE(client->IsLoaded());
   EXPECT_TRUE(dialog.GetSceneObject().ActiveInHierarchy());
+  ExpectDrawnWhole(dialog.GetSceneObject());
 
   // The gift opens to the list of what is held beyond the starting items.
   Tap(dialog.openButton.Get()->GetSceneObject(), 30);
@@ -165,6 +178,7 @@ TEST_F(ClientStartDialogs, AWipedProfileOpensAndClosesItsCompensationByTapsCredi
   EXPECT_EQ(client->Ui().WaitingButton().button, &dialog.closeButton.Get()->GetSceneObject());
   Frames(*client, 60);
   EXPECT_FALSE(client->IsLoaded());
+  ExpectDrawnWhole(dialog.GetSceneObject());
 
   Tap(dialog.closeButton.Get()->GetSceneObject(), 2);
   EXPECT_NE(out.str().find("compensation: closed\n"), std::string::npos) << out.str();
@@ -232,7 +246,8 @@ class ClickingWindow final : public Engine::IWindow {
     SDL_GetWindowSize(SDL_GetWindowFromID(window_.WindowId()), &w, &h);
     const int fw = Engine::Screen::Width(), fh = Engine::Screen::Height();
     const Engine::FrameFit fit = Engine::FrameFit::Fit(fw, fh, w, h);
-    const float x = static_cast<float>(fit.x) + screen.x / static_cast<float>(fw) * static_cast<float>(fit.width);
+    const float x = static_cast<float>(fit.x) +
+                    screen.x / static_cast<float>(fw) * static_cast<float>(fit.width);
     const float y = static_cast<float>(fit.y) +
                     (1.0f - screen.y / static_cast<float>(fh)) * static_cast<float>(fit.height);
     return {static_cast<int>(x), static_cast<int>(y)};
@@ -267,7 +282,7 @@ TEST_F(ClientStartDialogs, InTheWindowThePersonsClickAnswersThePrivacyPolicy) {
     CoreGame::App::WindowFrontEnd frontEnd(*client, *sdl);
     const auto result = frontEnd.Play(200, false);
     EXPECT_FALSE(result.loaded) << out.str();
-    EXPECT_TRUE(result.waitsForPlayer);
+    EXPECT_EQ(result.waitsFor, "privacy policy [Accept]");
     EXPECT_EQ(out.str().find("privacy policy: accepted"), std::string::npos) << out.str();
   }
   // A new profile again, at a window where the person clicks.

@@ -206,7 +206,7 @@ TEST_F(WindowFrontEndTest, ShowsWhatTheRuntimeDrewAndLabelsUseTheShippedFont) {
     // Nobody clicks: a new profile's loading waits on its privacy policy.
     const WindowFrontEnd::Result result = frontEnd.Play(30, false);
     EXPECT_FALSE(result.loaded) << run.out.str();
-    EXPECT_TRUE(result.waitsForPlayer) << run.out.str();
+    EXPECT_EQ(result.waitsFor, "privacy policy [Accept]") << run.out.str();
     EXPECT_FALSE(result.closedByPerson);
     // Every frame was shown, the quit's last one included.
     EXPECT_EQ(frontEnd.PresentedFrames(), run.client->Frames());
