@@ -144,11 +144,14 @@ int PlayInWindow(CoreGame::App::ClientApp& client, std::optional<int64_t> frames
   CoreGame::App::WindowFrontEnd frontEnd(client, *window);
   const auto result = frontEnd.Play(frames, session);
   const Engine::Texture shown = window->ReadPresented();
+  // Stopped while a dialog of loading waits for the person: nothing failed.
+  if (!result.waitsFor.empty())
+    std::cout << "client: loading waits for the player's answer (" << result.waitsFor << ")\n";
   std::cout << "client: " << (result.closedByPerson ? "window closed" : "stopped") << " after "
             << client.Frames() << " frames; the window showed " << frontEnd.PresentedFrames()
             << " frames of " << options.frameWidth << "x" << options.frameHeight << " at "
             << shown.width << "x" << shown.height << "\n";
-  return result.loaded && result.sessionSucceeded ? 0 : 1;
+  return (result.loaded || !result.waitsFor.empty()) && result.sessionSucceeded ? 0 : 1;
 }
 
 // "WxH", each side 1 to 8192 pixels.

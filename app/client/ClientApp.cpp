@@ -18,6 +18,7 @@
 #include "app/client/EnginePlatformPreferences.h"
 #include "app/client/HeadlessLoadingScreen.h"
 #include "app/client/HeadlessNotifications.h"
+#include "app/client/ScriptedSession.h"
 #include "app/services/GameModelsRootLobbyModel.h"
 #include "app/services/ShellLobbyResources.h"
 #include "app/states/AppState_Lobby.h"
@@ -289,8 +290,9 @@ void ClientApp::RemoveFrameHooks(IClientFrameHooks* hooks) {
 }
 
 bool ClientApp::StepUntilLoaded(int maxFrames) {
-  for (int i = 0; i < maxFrames && !IsLoaded(); ++i)
-    Step();
+  const int64_t last = frames_ + maxFrames;
+  while (frames_ < last && !IsLoaded())
+    StepAnsweringDialogs(*this, out_);
   return IsLoaded();
 }
 

@@ -14,7 +14,7 @@
 // static scenes) is loaded first; the lobby's object joins it.
 // Step runs one frame: the engine's frame (the game cycle steps the lobby,
 // the UI scene's loading screen starts each loading pass), then the UI's
-// waiting buttons. Progress lines go
+// alerts that hide on their button. Progress lines go
 // to the given stream. A saved game found unusable at loading is shown in
 // the system error box once loaded (where each of its files was kept); it
 // stays until the player taps its OK. StepUntilIdle then
@@ -121,7 +121,11 @@ class ClientApp {
   ClientApp& operator=(const ClientApp&) = delete;
 
   void Step();
-  // Steps until the loading chain is loaded; false when `maxFrames` passed.
+  // Steps until the loading chain is loaded, as the scripted player: the
+  // dialogs loading shows (the privacy policy, a compensation) are answered
+  // by taps on their buttons (TapWaitingDialog), the taps' frames counted;
+  // false when `maxFrames` passed. A person in the window answers them
+  // instead (Step alone answers nothing).
   bool StepUntilLoaded(int maxFrames);
   bool IsLoaded() const;
   // Steps until no request is queued, predicted and unanswered, or in

@@ -29,6 +29,16 @@ void Press(const Engine::Ref<UI_Button>& button) {
     b->OnTap();
 }
 
+// The button when it shows, with its label: "<dialog> [<label>]".
+ClientUiManager::WaitingTap Waiting(const Engine::Ref<UI_Button>& button, const char* dialog) {
+  UI_Button* b = button.Get();
+  if (b == nullptr || !b->GetSceneObject().ActiveInHierarchy())
+    return {};
+  const Engine::TextLabel* label = b->Label();
+  return {&b->GetSceneObject(),
+          std::string(dialog) + " [" + (label != nullptr ? label->Text() : std::string()) + "]"};
+}
+
 }  // namespace
 
 UI_Manager* ClientUiManager::Manager() {
@@ -115,25 +125,59 @@ Engine::SceneObject* ClientUiManager::PlayerAlertButton() const {
   return &box->okButton.Get()->GetSceneObject();
 }
 
+ClientUiManager::WaitingTap ClientUiManager::WaitingButton() const {
+  UI_Manager* manager = Manager();
+  if (manager == nullptr)
+    return {};
+  if (auto* privacy = dynamic_cast<UI_PrivacyPolicyWidget*>(manager->privacyPolicyWidget.Get());
+      privacy != nullptr && privacy->HasCallback())
+    return Waiting(privacy->okButton, "privacy policy");
+  if (auto* wipe = dynamic_cast<UI_WipeCompensationWidget*>(manager->wipeCompensationWidget.Get());
+      wipe != nullptr && wipe->HasCallback()) {
+    WaitingTap open = Waiting(wipe->openButton, "compensation");
+    return open.button != nullptr ? open : Waiting(wipe->closeButton, "compensation");
+  }
+  if (Engine::SceneObject* alert = PlayerAlertButton())
+    return {alert, "alert: " + playerAlertText_};
+  return {};
+}
+
 void ClientUiManager::ShowWipeCompensationWidget(const std::vector<config_game::Reward>& rewards,
                                                  WeakDelegate<> closed) {
   UI_Manager* manager = Manager();
   if (manager == nullptr)
     return;
-  std::string line = "compensation:";
+  std::string line = "compensation: shown:";
   for (const config_game::Reward& reward : rewards)
     for (const auto& token : reward.tokens())
       line += " " + token.tokentypeid() + " x" + std::to_string(token.count());
   Write(line);
-  manager->ShowWipeCompensationWidget(rewards, std::move(closed));
+  compensationAnswers_.Clear();
+  manager->ShowWipeCompensationWidget(
+      rewards, compensationAnswers_.CreateDelegate<>([this, closed = std::move(closed)] {
+        Write("compensation: closed");
+        closed.TryInvoke();
+      }));
+  // The gift opened is told as it opens, after the dialog's own listener.
+  if (auto* wipe = dynamic_cast<UI_WipeCompensationWidget*>(manager->wipeCompensationWidget.Get());
+      wipe != nullptr && wipe->openButton.Get() != nullptr)
+    static_cast<::IUI_TapHandler&>(*wipe->openButton.Get())
+        .ClickEvent()
+        .AddListener(compensationAnswers_,
+                     {this, [this](::IUI_TapHandler*) { Write("compensation: opened"); }});
 }
 
 void ClientUiManager::ShowPrivacyPolicyWidget(WeakDelegate<bool> answer) {
   UI_Manager* manager = Manager();
   if (manager == nullptr)
     return;
-  Write("privacy policy: accepted");
-  manager->ShowPrivacyPolicyWidget(std::move(answer));
+  Write("privacy policy: shown");
+  privacyAnswers_.Clear();
+  manager->ShowPrivacyPolicyWidget(
+      privacyAnswers_.CreateDelegate<bool>([this, answer = std::move(answer)](bool accepted) {
+        Write(accepted ? "privacy policy: accepted" : "privacy policy: declined");
+        answer.TryInvoke(accepted);
+      }));
 }
 
 void ClientUiManager::Update() {
@@ -145,14 +189,6 @@ void ClientUiManager::Update() {
     playerAlert_ = false;
   else if (!playerAlert_ && box->HideOnAction())
     Press(box->okButton);
-  if (auto* wipe = dynamic_cast<UI_WipeCompensationWidget*>(manager->wipeCompensationWidget.Get());
-      wipe != nullptr && wipe->HasCallback()) {
-    Press(wipe->openButton);
-    Press(wipe->closeButton);
-  }
-  if (auto* privacy = dynamic_cast<UI_PrivacyPolicyWidget*>(manager->privacyPolicyWidget.Get());
-      privacy != nullptr && privacy->HasCallback())
-    Press(privacy->okButton);
 }
 
 bool ClientUiManager::IsAlertShown() const {

@@ -8,19 +8,22 @@
 // The alert and the privacy policy go through the manager to its system
 // error box and privacy dialog; the compensation goes to its
 // wipe-compensation dialog with the config's rewards as a reward list. Each
-// writes one line to `out` ("alert: <header> - <message> [<button>]",
-// "alert hidden", "privacy policy: accepted", "compensation: <id> x<n>...").
-// Update, once a frame, answers what the dialogs hold as a player would:
-// the privacy policy's OK, the gift opened and the compensation closed, an
-// alert that hides on its button pressed. Alerts that stay on screen (a
-// needed update, a ban) stay, and so does one shown with ShowPlayerAlert:
-// the player reads it and taps its button (PlayerAlertButton while it
-// waits). Calls made while the scene holds no manager
-// (or no such overlay) do nothing. Main thread only.
+// dialog's lines go to `out` as it is shown and answered ("alert: <header> -
+// <message> [<button>]", "alert hidden", "privacy policy: shown", "privacy
+// policy: accepted" once its button was tapped, "compensation: shown: <id>
+// x<n>...", "compensation: opened", "compensation: closed").
+// Nothing answers the privacy policy, the compensation or an alert shown
+// with ShowPlayerAlert but the player's tap: WaitingButton names the button
+// one of them waits for (the scripted player taps it, TapThroughPlayerDialogs).
+// Update, once a frame, presses the OK of the other alerts that hide on
+// their button; alerts that stay on screen (a needed update, a ban) stay.
+// Calls made while the scene holds no manager (or no such overlay) do
+// nothing. Main thread only.
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/events/WeakCallbacksStorage.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -55,8 +58,17 @@ class ClientUiManager final : public CoreGame::IUI_Manager {
                        const std::string& button);
   // The button of the alert ShowPlayerAlert shows while it waits, else null.
   Engine::SceneObject* PlayerAlertButton() const;
-  // "<header> [<button>]" of the last alert ShowPlayerAlert showed.
-  const std::string& PlayerAlertText() const { return playerAlertText_; }
+
+  // A dialog that waits for the player's tap: the button to tap, showing,
+  // and what it is ("alert: <header> [<button>]", "privacy policy [<button>]",
+  // "compensation [<button>]": the open button, then the close button).
+  struct WaitingTap {
+    Engine::SceneObject* button = nullptr;
+    std::string what;
+  };
+  // The privacy policy and the compensation first (they come during
+  // loading), then the player alert; none (a null button) while none waits.
+  WaitingTap WaitingButton() const;
 
   void Update();
   bool IsAlertShown() const;
@@ -69,6 +81,9 @@ class ClientUiManager final : public CoreGame::IUI_Manager {
 
   bool playerAlert_ = false;
   std::string playerAlertText_;
+  // The lines written as each dialog is answered; emptied as it is shown again.
+  CoreGame::WeakCallbacksStorage privacyAnswers_;
+  CoreGame::WeakCallbacksStorage compensationAnswers_;
 };
 
 }  // namespace CoreGame::App

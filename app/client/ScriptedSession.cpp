@@ -703,17 +703,34 @@ bool TutorialCutsceneRuns() {
   return StageCutsceneRuns(config_game::NarrativeStageType::Tutorial);
 }
 
-bool TapThroughPlayerAlert(ClientApp& client, std::ostream* out) {
-  Engine::SceneObject* button = client.Ui().PlayerAlertButton();
-  if (button == nullptr)
-    return true;
-  const TapResult tap = TapDriver(client).TapUi(*button);
-  const bool closed = tap.ok && client.Ui().PlayerAlertButton() == nullptr;
+bool TapWaitingDialog(ClientApp& client, std::ostream* out) {
+  const ClientUiManager::WaitingTap waiting = client.Ui().WaitingButton();
+  if (waiting.button == nullptr)
+    return false;
+  TapDriver taps(client);
+  if (!taps.PointOfUi(*waiting.button).ok)
+    return false;
+  const TapResult tap = taps.TapUi(*waiting.button);
+  const bool answered = tap.ok && client.Ui().WaitingButton().button != waiting.button;
   if (out != nullptr)
-    *out << "player: alert: " << client.Ui().PlayerAlertText()
-         << (closed ? ": tapped its button\n"
-                    : ": the tap did not close it" + (tap.ok ? "" : " (" + tap.error + ")") + "\n");
-  return closed;
+    *out << "player: " << waiting.what
+         << (answered
+                 ? ": tapped its button\n"
+                 : ": the tap did not answer it" + (tap.ok ? "" : " (" + tap.error + ")") + "\n");
+  return true;
+}
+
+void StepAnsweringDialogs(ClientApp& client, std::ostream* out) {
+  if (!TapWaitingDialog(client, out))
+    client.Step();
+}
+
+bool TapThroughPlayerDialogs(ClientApp& client, int maxFrames, std::ostream* out) {
+  const int64_t last = client.Frames() + maxFrames;
+  while (client.Ui().WaitingButton().button != nullptr && client.Frames() < last &&
+         !client.Runtime().HasShutDown())
+    StepAnsweringDialogs(client, out);
+  return client.Ui().WaitingButton().button == nullptr;
 }
 
 bool TapThroughFirstTutorial(ClientApp& client,
@@ -1310,7 +1327,7 @@ bool ScriptedSession::PlayLootBox(int maxFrames) {
 
 bool ScriptedSession::Run(int maxFrames) {
   std::ostream& out = client_.Out();
-  const bool answered = TapThroughPlayerAlert(client_, &out);
+  const bool answered = TapThroughPlayerDialogs(client_, maxFrames, &out);
   if (!PlayTutorial(maxFrames))
     out << "tutorial: not played after " << maxFrames << " frames\n";
   // The story brings the new profile's chests and spices on its way; the

@@ -56,11 +56,23 @@ bool TapThroughFirstTutorial(ClientApp& client,
                              const std::function<void()>& afterFrame,
                              bool* tapped = nullptr);
 
-// An alert left for the player to answer (ClientUiManager::ShowPlayerAlert),
-// answered by a tap on its button as a player does, and written to `out`
-// ("player: alert: <header> [<button>]: tapped its button"). True when none waits or
-// the tap closed it.
-bool TapThroughPlayerAlert(ClientApp& client, std::ostream* out);
+// A dialog left for the player to answer (ClientUiManager::WaitingButton:
+// the privacy policy, the compensation's open and then close button, an
+// alert shown with ShowPlayerAlert), its button tapped once as a player
+// does once it can be touched (not while the dialog fades in), and written
+// to `out` ("player: <what>: tapped its button"). True when it tapped;
+// false, and no frame run, when nothing waits or cannot be touched yet.
+bool TapWaitingDialog(ClientApp& client, std::ostream* out);
+
+// One step of a scripted player who answers the dialogs: a waiting
+// dialog's tap (TapWaitingDialog, its frames), else one frame. A loop of
+// these until the client is loaded is a scripted run's loading.
+void StepAnsweringDialogs(ClientApp& client, std::ostream* out);
+
+// Every dialog left for the player to answer, tapped as TapWaitingDialog
+// does, with frames between while one cannot be touched yet. True when none
+// waits any more within `maxFrames`.
+bool TapThroughPlayerDialogs(ClientApp& client, int maxFrames, std::ostream* out);
 
 // A popup a first run raises over the main screen (the first chapter part,
 // a new station), skipped by one tap on its skip button as a player does.

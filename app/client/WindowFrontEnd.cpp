@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "app/client/ClientUiManager.h"
 #include "app/client/ScriptedSession.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
@@ -44,8 +45,15 @@ void WindowFrontEnd::AfterFrame(int64_t) {
 WindowFrontEnd::Result WindowFrontEnd::Play(std::optional<int64_t> maxFrames, bool session) {
   Result result;
   const auto more = [&] { return !closed_ && (!maxFrames || client_.Frames() < *maxFrames); };
-  while (more() && !client_.IsLoaded())
-    client_.Step();
+  // The person answers what loading asks; a session's player taps it.
+  while (more() && !client_.IsLoaded()) {
+    if (session)
+      StepAnsweringDialogs(client_, &client_.Out());
+    else
+      client_.Step();
+  }
+  if (!client_.IsLoaded())
+    result.waitsFor = client_.Ui().WaitingButton().what;
   result.loaded = client_.IsLoaded();
   if (result.loaded && session && more()) {
     // The session a headless run plays, with the same frames for each phase.

@@ -8,9 +8,11 @@
 // sees the same frames, deltas and events as a headless run.
 //
 // Play steps the client until the window is closed, or until `maxFrames`
-// frames passed in all when given (CI): it loads, plays the scripted
-// session once loaded when asked (the one a headless --session plays,
-// ScriptedSession::ClientSession), then goes on showing frames. Then it ends
+// frames passed in all when given (CI): it loads (the person at the window
+// answers the dialogs loading shows, the privacy policy and a compensation,
+// by clicks; with a session its scripted player taps them), plays the
+// scripted session once loaded when asked (the one a headless --session
+// plays, ScriptedSession::ClientSession), then goes on showing frames. Then it ends
 // the client as a quit does: the requests under way are let reach the
 // server role, so the save holds them (the window, closed, shows nothing
 // more), then Engine::Application::Quit and one last frame, after which the
@@ -19,6 +21,7 @@
 // Main thread only.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientDrawing.h"
@@ -33,6 +36,9 @@ class WindowFrontEnd final : public IClientFrameHooks {
  public:
   struct Result {
     bool loaded = false;
+    // Not loaded because a dialog of loading waits for the person's answer:
+    // what waits ("privacy policy [Accept]"); empty otherwise.
+    std::string waitsFor;
     bool sessionSucceeded = true;
     bool closedByPerson = false;
   };

@@ -19,6 +19,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
 #include "engine/platform/Clock.h"
 #include "requests/transports/INetTransport.h"
@@ -90,7 +91,7 @@ TEST_P(ClientOnlineNewProfile, TheAgreementIsPredictedOnAProfileWithoutSettingsA
   ClientOptions options = Options("online");
   options.serverUrl = backEnd->BaseUrl();
   client = std::make_unique<ClientApp>(options);
-  const auto step = [&] { client->Step(); };
+  const auto step = [&] { CoreGame::App::StepAnsweringDialogs(*client, &out); };
   ASSERT_TRUE(Pump([&] { return client->IsLoaded(); }, step)) << out.str();
   ASSERT_NE(out.str().find("privacy policy: accepted"), std::string::npos) << out.str();
   EXPECT_TRUE(Pump([&] { return agreements == 1 && client->IsIdle(); }, step)) << out.str();

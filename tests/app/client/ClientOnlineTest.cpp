@@ -167,7 +167,7 @@ TEST_F(ClientOnline, SignsInLoadsTheProfileAndCompletesARequestTheBackEndConfirm
   // The client's own network services, on the back end's address.
   StartOnline();
 
-  const auto step = [&] { client->Step(); };
+  const auto step = [&] { CoreGame::App::StepAnsweringDialogs(*client, &out); };
   ASSERT_TRUE(Pump([&] { return client->IsLoaded(); }, step)) << out.str();
   ASSERT_TRUE(Pump([&] { return agreements == 1 && client->IsIdle(); }, step)) << out.str();
 
@@ -381,7 +381,7 @@ TEST_F(ClientOnline, AWrongAnswerShowsTheAlertReloadsAndTheNextRequestIsConfirme
   out.str("");
 
   StartOnline();
-  const auto step = [&] { client->Step(); };
+  const auto step = [&] { CoreGame::App::StepAnsweringDialogs(*client, &out); };
   ASSERT_TRUE(Pump([&] { return client->IsLoaded(); }, step)) << out.str();
   ASSERT_TRUE(Pump([&] { return agreements == 1 && client->IsIdle(); }, step)) << out.str();
   ASSERT_TRUE(desyncs.empty()) << out.str();
@@ -501,7 +501,7 @@ TEST_F(ClientOnline, AReloadWhileAValidationWaitsCreditsThePurchaseOnce) {
   options.storeScript = "restore";
   StartOnline(options,
               [&] { waitedAtDesync = client->Lobby().NetTransport()->IsPendingPurchase(); });
-  const auto step = [&] { client->Step(); };
+  const auto step = [&] { CoreGame::App::StepAnsweringDialogs(*client, &out); };
   ASSERT_TRUE(Pump([&] { return backEnd->HeldCount() == 1; }, step)) << out.str();
   ASSERT_TRUE(Pump(
       [&] {
@@ -561,7 +561,7 @@ TEST_F(ClientOnline, APurchaseKilledBeforeItsValidationAnswerIsCreditedOnceAfter
   options.serverUrl = backEnd->BaseUrl();
   client = std::make_unique<ClientApp>(options);
   client->NetApp().Store().SetWatch([&](const std::string& line) { watched.push_back(line); });
-  const auto step = [&] { client->Step(); };
+  const auto step = [&] { CoreGame::App::StepAnsweringDialogs(*client, &out); };
   // The gems the player holds once the purchase is consumed (this back
   // end answers no other game call, so the client may reload later on).
   std::optional<int64_t> gems;

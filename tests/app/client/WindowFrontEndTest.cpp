@@ -203,8 +203,10 @@ TEST_F(WindowFrontEndTest, ShowsWhatTheRuntimeDrewAndLabelsUseTheShippedFont) {
     EXPECT_FALSE(Engine::ITextEngine::Instance().HasGlyph(U'\u4e2d'));
     EXPECT_TRUE(Engine::ITextEngine::Instance().HasGlyph(U'A'));
 
+    // Nobody clicks: a new profile's loading waits on its privacy policy.
     const WindowFrontEnd::Result result = frontEnd.Play(30, false);
-    EXPECT_TRUE(result.loaded) << run.out.str();
+    EXPECT_FALSE(result.loaded) << run.out.str();
+    EXPECT_EQ(result.waitsFor, "privacy policy [Accept]") << run.out.str();
     EXPECT_FALSE(result.closedByPerson);
     // Every frame was shown, the quit's last one included.
     EXPECT_EQ(frontEnd.PresentedFrames(), run.client->Frames());
@@ -218,7 +220,7 @@ TEST_F(WindowFrontEndTest, ShowsWhatTheRuntimeDrewAndLabelsUseTheShippedFont) {
       return std::vector<int>{p[0], p[1], p[2]};
     };
     EXPECT_EQ(rgb(54, 20), (std::vector<int>{255, 0, 0}));  // the top half, y down
-    // Below it the client's own picture: the first tutorial's view.
+    // Below it the client's own picture: the dialog over the loading screen.
     EXPECT_NE(rgb(54, 170), (std::vector<int>{255, 0, 0}));
     // The run ended as a quit does.
     EXPECT_TRUE(Engine::Application::IsQuitRequested());

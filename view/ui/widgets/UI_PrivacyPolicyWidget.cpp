@@ -65,6 +65,12 @@ void UI_PrivacyPolicyWidget::ClearBeforeDespawn() {
   CoreGame::UI_Widget::ClearBeforeDespawn();
 }
 
+void UI_PrivacyPolicyWidget::OnStartShowing(bool isInstant) {
+  CoreGame::UI_Widget::OnStartShowing(isInstant);
+  // Faded in as it comes: a desync hides it at alpha 0.
+  CoreGame::UI_Widget::Show(false);
+}
+
 void UI_PrivacyPolicyWidget::Show(CoreGame::WeakDelegateArgs1<bool> callback) {
   closeCallback = std::move(callback);
   if (Engine::TextLabel* title = titleText.Get())

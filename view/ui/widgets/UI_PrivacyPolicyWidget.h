@@ -6,7 +6,7 @@
 // - Show(callback): keeps the callback; the title is "c_privacy_policy_widget_title",
 //   the description "c_privacy_policy_widget_desc" with the text of
 //   "c_privacy_policy_widget_link" as {0}, the button "c_privacy_policy_widget_ok_btn";
-//   then the dialog shows.
+//   then the dialog shows, fading in as it comes (a desync hid it at alpha 0).
 // - The OK button closes it with true (Close): the dialog goes, the callback
 //   runs once and is dropped. A desync hides it through the UI manager
 //   without the callback.
@@ -45,6 +45,7 @@ class UI_PrivacyPolicyWidget final : public CoreGame::UI_Widget,
  protected:
   void InitialPrepare() override;
   void ClearBeforeDespawn() override;
+  void OnStartShowing(bool isInstant) override;
 
  private:
   std::optional<CoreGame::WeakDelegateArgs1<bool>> closeCallback;

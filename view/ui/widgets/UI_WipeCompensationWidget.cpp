@@ -55,6 +55,12 @@ void UI_WipeCompensationWidget::ClearBeforeDespawn() {
   CoreGame::UI_Widget::ClearBeforeDespawn();
 }
 
+void UI_WipeCompensationWidget::OnStartShowing(bool isInstant) {
+  CoreGame::UI_Widget::OnStartShowing(isInstant);
+  // Faded in as it comes: a desync hides it at alpha 0.
+  CoreGame::UI_Widget::Show(false);
+}
+
 void UI_WipeCompensationWidget::Show(const GameModels::BM_RewardList& rewardList,
                                      CoreGame::WeakDelegateArgs0 callback) {
   ShowWidget(true);

@@ -3,7 +3,7 @@
 // compensated with; the WipeCompensation loading step shows it through the
 // UI manager.
 //
-// - Show(rewards, callback): the dialog shows, keeps both, shows the closed
+// - Show(rewards, callback): the dialog shows (fading in as it comes), keeps both, shows the closed
 //   gift, empties and hides the reward list at once, sets the title
 //   "c_wipe_compensation_widget_title" and description
 //   "c_wipe_compensation_widget_desc", labels and disables (hides) the close
@@ -53,6 +53,7 @@ class UI_WipeCompensationWidget final : public CoreGame::UI_Widget,
  protected:
   void InitialPrepare() override;
   void ClearBeforeDespawn() override;
+  void OnStartShowing(bool isInstant) override;
 
  private:
   std::optional<CoreGame::WeakDelegateArgs0> closeCallback;
