@@ -10,6 +10,7 @@
 // fake server and compared, so a mismatch would show as a desync.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -180,6 +181,7 @@ class ClientCouriers : public ClientTest::ClientTestBed {
     ASSERT_EQ(bubble->TaskModel(), &task);
     made.clear();
     ASSERT_TRUE(Taps().TapUi(bubble->GetSceneObject(), 90));
+    ExpectTheHeaderNamesTheCourier(courier);
     ServeTheFirstOrderFromTheMultiOrdersScreen(task);
     if (HasFatalFailure())
       return;
@@ -203,6 +205,22 @@ class ClientCouriers : public ClientTest::ClientTestBed {
     EXPECT_EQ(Made("CompleteSubTaskRequest"), 1u);
     EXPECT_TRUE(orders.front()->IsCompletedNow()) << "the first order is served";
     EXPECT_GT(Gold(), gold) << "the served dish pays its gold";
+  }
+
+  // The multi-orders screen's header names the courier of its group by the
+  // name its data gives him, never the type of task again.
+  void ExpectTheHeaderNamesTheCourier(const V_Character_Courier& courier) const {
+    static const std::map<std::string, std::string> cHeaders = {{"Courier", "Courier: Marco"},
+                                                                {"Courier_2", "Courier: Giulia"}};
+    std::string group;
+    for (const auto& [id, header] : cHeaders)
+      if (Courier(id) == &courier)
+        group = id;
+    ASSERT_FALSE(group.empty()) << "a courier of one of the groups";
+    auto* screen = OnCurrentScreen<CoreGame::UI_MultiOrdersScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->headerLabel.Get(), nullptr);
+    EXPECT_EQ(screen->headerLabel.Get()->Text(), cHeaders.at(group)) << group;
   }
 
   // The accept requests sent for tasks of the group.

@@ -6,6 +6,7 @@
 #include "core/components/BaseUtils.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "model/state/BM_RecipesScreen.h"
 #include "shell/resources/ResourceManager.h"
 #include "view/ui/framework/UI_Style.h"
@@ -120,6 +121,12 @@ void UI_Tabs::OnTabLoaded(UI_Tab* tab,
     Paint(tab, UI_StylesStorage::GetTabStyle_Active());
   }
   tabs.emplace(id, tab);
+  // A tab arrives after its row was laid out empty: the row lays its tabs
+  // out again, side by side.
+  if (Engine::RectTransform* row = tab->GetSceneObject().Parent() != nullptr
+                                       ? tab->GetSceneObject().Parent()->GetRectTransform()
+                                       : nullptr)
+    Engine::LayoutRebuilder::MarkLayoutForRebuild(*row);
 }
 
 bool UI_Tabs::SetActiveTab(const std::string& tabId) {

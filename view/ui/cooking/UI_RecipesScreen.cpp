@@ -8,6 +8,7 @@
 #include "core/components/BaseUtils.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "model/state/BM_Recipe.h"
 #include "model/state/BM_RecipesScreen.h"
 #include "model/state/BM_Root.h"
@@ -122,6 +123,7 @@ void UI_RecipesScreen::CreateLots() {
              lot->GetSceneObject().SetActive(active != nullptr && owner->ViewData().gametag() ==
                                                                       active->ViewData().gametag());
              lots.push_back(lot);
+             RelayoutLots();
            }},
           parent);
     }
@@ -136,6 +138,14 @@ void UI_RecipesScreen::UpdateRecipes() {
     lot->GetSceneObject().SetActive(active != nullptr && entry != nullptr &&
                                     active->ContainsEntry(entry->RecipeModel().RecipeTypeId()));
   }
+  RelayoutLots();
+}
+
+void UI_RecipesScreen::RelayoutLots() {
+  // The grid places the cards its tab shows; a card loaded or shown after
+  // its last layout would keep the place a new object starts at.
+  if (Engine::RectTransform* grid = container.Get())
+    Engine::LayoutRebuilder::MarkLayoutForRebuild(*grid);
 }
 
 void UI_RecipesScreen::ShowDetails(GameModels::BM_Recipe& recipe) {

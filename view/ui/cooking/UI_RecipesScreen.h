@@ -36,6 +36,7 @@ class UI_RecipesScreen : public UI_Widget_Content {
 
   void ShowDetails(GameModels::BM_Recipe& recipe);
   void UpdateRecipes();
+  void RelayoutLots();
   const std::vector<UI_RecipeLot*>& Lots() const { return lots; }
 
   // ---- editor settings ----

@@ -575,7 +575,9 @@ const std::map<std::string, std::set<std::string>> kIconOnly = {
     // Arrows and small tools.
     {"Prefabs/UI/ScreenWidgets/UI_ScreenWidget_Hand",
      {"Panel/ReadyForOperationBtn", "Panel/PrevPortionBtn", "Panel/NextPortionBtn"}},
-    {"Prefabs/UI/Shop/UI_EditEnvObjectHUD", {"RotateGroup/RotateBtn"}},
+    {"Prefabs/UI/Shop/UI_EditEnvObjectHUD", {"RotateGroup/RotateBtn", "CancelBtn"}},
+    // The tips explanation's "?".
+    {"Prefabs/UI/Screens/Content/UI_MultiOrdersScreen", {"TipsBtn"}},
     {"Prefabs/UI/Tablet/UI_StoryChapter", {"Head/DetailsBtn"}},
     {"Prefabs/UI/Screens/Content/UI_WelcomeScreen", {"HintBtn"}},
 };
