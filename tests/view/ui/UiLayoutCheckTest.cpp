@@ -217,6 +217,29 @@ TEST_F(UiLayoutCheckTest, EachRuleFindsItsFaultAndPassesTheMendedTree) {
     EXPECT_EQ(Check(children), c.expected) << c.name;
 }
 
+// Siblings the reference layout overlaps are placed together by their
+// template; a pair it saw apart that overlaps later is a fault.
+TEST_F(UiLayoutCheckTest, SiblingsApartAreThoseTheReferenceSawApart) {
+  auto t = Engine::Template::Parse(
+      "Prefabs/Fixture",
+      std::string_view(R"({"name": "Root", "rect": {"sizeDelta": [400, 400]}, "children": [)" +
+                       FixtureNode("A", 0, 0, 100, 100, FixtureImage("icon_close")) + "," +
+                       FixtureNode("B", 60, 0, 100, 100, FixtureImage("icon_close")) + "," +
+                       FixtureNode("C", -150, 0, 100, 100, FixtureImage("icon_close")) + "]}"));
+  Engine::SceneObject& root = t->Instantiate(&manager.ActiveScene().CreateObject("parent"));
+  UiTest::UiLayoutCheck check(&sprites, nullptr);
+  check.SetReference(true);
+  EXPECT_TRUE(check.Check(root).empty());
+  check.SetReference(false);
+  EXPECT_TRUE(check.Check(root).empty()) << "A and B are placed together";
+  // C comes over A, as a longer text or a taller screen may bring it.
+  root.Find("C")->GetRectTransform()->SetAnchoredPosition({-60.0f, 0.0f});
+  std::vector<LayoutFound> found;
+  for (const UiTest::LayoutFinding& f : check.Check(root))
+    found.push_back({f.path, f.rule});
+  EXPECT_EQ(found, (std::vector<LayoutFound>{{"Root/A", eLayoutRule::SiblingsApart}}));
+}
+
 // A text a script writes is data, even in a label whose template wrote
 // another.
 TEST_F(UiLayoutCheckTest, ATextWrittenOverTheTemplatesIsData) {

@@ -21,8 +21,11 @@
 //    without a translation is a fault), or data, never the text its template
 //    wrote (TemplateTexts: the texts templates write into labels that have
 //    no text id, by the label's object name);
-//  - SiblingsApart: two shown siblings either nest (one holds the other:
-//    a layer, a frame) or stay apart; a partial overlap is a fault.
+//  - SiblingsApart: two shown siblings the template places apart do not
+//    overlap in part (one holding the other is a layer or a frame). What
+//    the template places apart is what a reference check saw apart (the
+//    layout it was made for: SetReference); a pair the reference never saw
+//    counts as apart.
 // Each finding names the element by its path below the root (object names
 // joined by '/').
 #include <algorithm>
@@ -129,6 +132,10 @@ class UiLayoutCheck {
 
   // Slack, in canvas units, for edges that touch.
   static constexpr float cSlack = 1.0f;
+
+  // While on, checks report no overlapping siblings but learn them as
+  // placed together.
+  void SetReference(bool on) { reference_ = on; }
 
   std::vector<LayoutFinding> Check(Engine::SceneObject& root) {
     findings_.clear();
@@ -489,9 +496,14 @@ class UiLayoutCheck {
       for (size_t j = i + 1; j < shown.size(); ++j) {
         const Box& a = shown[i].box;
         const Box& b = shown[j].box;
-        if (a.Meets(b) && !a.Holds(b) && !b.Holds(a))
-          Add(path + "/" + shown[i].object->Name(), eLayoutRule::SiblingsApart,
-              "overlaps " + shown[j].object->Name());
+        if (!a.Meets(b) || a.Holds(b) || b.Holds(a))
+          continue;
+        const std::string first = path + "/" + shown[i].object->Name();
+        std::string pair = first + "|" + shown[j].object->Name();
+        if (reference_)
+          together_.insert(std::move(pair));
+        else if (!together_.contains(pair))
+          Add(first, eLayoutRule::SiblingsApart, "overlaps " + shown[j].object->Name());
       }
   }
 
@@ -499,6 +511,8 @@ class UiLayoutCheck {
   const TemplateTexts* templateTexts_;
   Engine::SceneObject* root_ = nullptr;
   std::vector<LayoutFinding> findings_;
+  bool reference_ = false;
+  std::set<std::string> together_;
   std::unordered_map<const Engine::TextLabel*, std::string> localized_;
   std::unordered_map<const Engine::Sprite*, glm::vec3> means_;
 };
