@@ -577,6 +577,7 @@ const std::map<std::string, std::set<std::string>> kIconOnly = {
      {"Panel/ReadyForOperationBtn", "Panel/PrevPortionBtn", "Panel/NextPortionBtn"}},
     {"Prefabs/UI/Shop/UI_EditEnvObjectHUD", {"RotateGroup/RotateBtn"}},
     {"Prefabs/UI/Tablet/UI_StoryChapter", {"Head/DetailsBtn"}},
+    {"Prefabs/UI/Screens/Content/UI_TabletScreen", {"Tablet/Close"}},  // its cross
     {"Prefabs/UI/Screens/Content/UI_WelcomeScreen", {"HintBtn"}},
 };
 // Buttons whose label the code writes when it shows them.
