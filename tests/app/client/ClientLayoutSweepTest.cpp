@@ -126,6 +126,26 @@ const std::vector<KnownFinding>& KnownFindings() {
       {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/TipsBtn/Label", R::TextUncovered},
       {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/SkipBtn/Label", R::TextFits},
       {"FoodTruck", "UI_Screen_FoodTruck/UI_FoodTruckScreen/Title", R::TextFromTables},
+      {"MultiOrders", "UI_Screen_MultiOrders/UI_MultiOrdersScreen/Icon", R::ImageShowsSprite},
+      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/Stages/Bar/Marker0/Icon",
+       R::ImageShowsSprite},
+      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/Stages/Bar/Marker1/Icon",
+       R::ImageShowsSprite},
+      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/Stages/Bar/Marker2/Icon",
+       R::ImageShowsSprite},
+      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/Stages/Bar/Marker3/Icon",
+       R::ImageShowsSprite},
+      {"Tablet",
+       "UI_Screen_Tablet/UI_TabletScreen/Tablet/Scroll/Viewport/Container/UI_StorySeason/"
+       "UI_StoryChapter/Head/Picture",
+       R::ImageShowsSprite},
+      {"Tablet",
+       "UI_Screen_Tablet/UI_TabletScreen/Tablet/Scroll/Viewport/Container/UI_StorySeason/"
+       "UI_StoryChapter/Head/DetailsBtn/Icon",
+       R::ImageShowsSprite},
+      {"SpiceStorage",
+       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell1 #1/Lock/Icon",
+       R::ImageShowsSprite},
       {"SpiceStorage", "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/CloseBtn", R::ButtonShows},
       {"SpiceStorage",
        "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell0 #0/Box/Count/Text",
@@ -152,8 +172,21 @@ const std::vector<KnownFinding>& KnownFindings() {
        "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell2 #2/Lock/Unlock",
        R::ButtonShows},
       // Not a template's: shown without a customer's task, the order screen
-      // shows its accept button over its action button.
+      // shows its accept button over its action button, and no portrait.
       {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/ActionBtn/Label", R::TextUncovered},
+      {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/Portrait", R::ImageShowsSprite},
+      {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/Kind/Icon", R::ImageShowsSprite},
+      // Not a template's: the chapters' second page shows its unlocked
+      // objects' slots without their pictures.
+      {"Chapters",
+       "UI_Screen_Chapters/UI_ChaptersScreen/Group/PageB/Window/Default/Unlocked/Slot0/Icon",
+       R::ImageShowsSprite},
+      {"Chapters",
+       "UI_Screen_Chapters/UI_ChaptersScreen/Group/PageB/Window/Default/Unlocked/Slot1/Icon",
+       R::ImageShowsSprite},
+      {"Chapters",
+       "UI_Screen_Chapters/UI_ChaptersScreen/Group/PageB/Window/Default/Unlocked/Slot2/Icon",
+       R::ImageShowsSprite},
       // Not a template's: the task's row lays its go and skip buttons over
       // each other.
       {"DailyQuestTaskProcess",
@@ -279,6 +312,8 @@ TEST_F(ClientLayoutSweep, EveryScreenInEveryLanguageAndSizeShowsNoLayoutFault) {
   ASSERT_FALSE(written.empty());
   check = std::make_unique<UiTest::UiLayoutCheck>(client->Runtime().Drawer().GetSpriteSource(),
                                                   &written);
+  // The toolkit's plain shapes.
+  check->SetPlaceholderSprites({"ui_panel", "ui_knob", "ui_button"});
 
   UI_Manager::Instance().ShowScreen(eScreenType::Settings);
   Frames(*client, 2);

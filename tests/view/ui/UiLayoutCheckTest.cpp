@@ -33,7 +33,7 @@ class LayoutCheckSprites final : public Engine::ISpriteSource {
   LayoutCheckSprites() {
     auto texture = std::make_shared<Engine::Texture>(2, 2);
     std::fill(texture->rgba.begin(), texture->rgba.end(), uint8_t{255});
-    for (const char* name : {"ui_button", "icon_close"}) {
+    for (const char* name : {"ui_button", "icon_close", "ui_knob"}) {
       auto sprite = std::make_shared<Engine::Sprite>();
       sprite->name = name;
       sprite->texture = texture;
@@ -122,6 +122,7 @@ class UiLayoutCheckTest : public ::testing::Test {
     Engine::SceneObject& parent = manager.ActiveScene().CreateObject("parent");
     Engine::SceneObject& root = t->Instantiate(&parent);
     UiTest::UiLayoutCheck check(&sprites, &written);
+    check.SetPlaceholderSprites({"ui_knob"});
     std::vector<LayoutFound> found;
     for (const UiTest::LayoutFinding& f : check.Check(root))
       found.push_back({f.path, f.rule});
@@ -172,6 +173,10 @@ TEST_F(UiLayoutCheckTest, EachRuleFindsItsFaultAndPassesTheMendedTree) {
        FixtureNode("I", 0, 0, 50, 50, FixtureImage("icon_chest"))},
       {{"a white square", {{"Root/I", eLayoutRule::ImageShowsSprite}}},
        FixtureNode("I", 0, 0, 50, 50, R"({"type": "Image"})")},
+      {{"a plain shape where a picture belongs", {{"Root/Icon", eLayoutRule::ImageShowsSprite}}},
+       FixtureNode("Icon", 0, 0, 50, 50, FixtureImage("ui_knob"))},
+      {{"a plain shape that is no picture", {}},
+       FixtureNode("Knob", 0, 0, 50, 50, FixtureImage("ui_knob"))},
       {{"a plain panel of its colour", {}},
        FixtureNode("I", 0, 0, 50, 50, FixturePlain("[0.3, 0.5, 0.3, 1]"))},
       {{"an invisible tap area", {}}, FixtureNode("I", 0, 0, 50, 50, FixturePlain("[1, 1, 1, 0]"))},

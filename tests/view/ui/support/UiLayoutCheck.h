@@ -13,7 +13,10 @@
 //    over the whole of their parent (a dim layer, a modal panel);
 //  - ImageShowsSprite: a shown image draws a sprite that exists; an image
 //    without a sprite draws the default white square, so a plain panel
-//    says so by giving its fill a colour of its own (not white);
+//    says so by giving its fill a colour of its own (not white); and a
+//    picture (an image whose object's name holds "Icon", "Picture" or
+//    "Portrait") that still draws one of the toolkit's plain shapes
+//    (SetPlaceholderSprites) shows an empty shape where its picture belongs;
 //  - ButtonShows: a button shows a label that stands out from its
 //    background, or an icon (an image with a sprite not drawn sliced: a
 //    sliced sprite is a background);
@@ -132,6 +135,11 @@ class UiLayoutCheck {
 
   // Slack, in canvas units, for edges that touch.
   static constexpr float cSlack = 1.0f;
+
+  // The sprites that are plain shapes, no picture.
+  void SetPlaceholderSprites(std::set<std::string, std::less<>> names) {
+    placeholders_ = std::move(names);
+  }
 
   // While on, checks report no overlapping siblings but learn them as
   // placed together.
@@ -423,8 +431,18 @@ class UiLayoutCheck {
   void CheckImage(Engine::Image& image, const std::string& path) {
     bool named = false;
     const auto sprite = SpriteOf(image, named);
-    if (sprite != nullptr)
+    if (sprite != nullptr) {
+      const std::string_view name =
+          !sprite->name.empty() ? std::string_view(sprite->name) : image.SpriteName().Path();
+      const std::string& object = image.GetSceneObject().Name();
+      const bool picture = object.find("Icon") != std::string::npos ||
+                           object.find("Picture") != std::string::npos ||
+                           object.find("Portrait") != std::string::npos;
+      if (picture && placeholders_.contains(name))
+        Add(path, eLayoutRule::ImageShowsSprite,
+            "a plain \"" + std::string(name) + "\" where a picture belongs");
       return;
+    }
     if (named)
       Add(path, eLayoutRule::ImageShowsSprite,
           "no sprite \"" + std::string(image.SpriteName().Path()) + "\"");
@@ -511,6 +529,7 @@ class UiLayoutCheck {
   const TemplateTexts* templateTexts_;
   Engine::SceneObject* root_ = nullptr;
   std::vector<LayoutFinding> findings_;
+  std::set<std::string, std::less<>> placeholders_;
   bool reference_ = false;
   std::set<std::string> together_;
   std::unordered_map<const Engine::TextLabel*, std::string> localized_;
