@@ -38,6 +38,7 @@
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/DesyncReload.h"
 #include "tests/app/client/support/ScreenParts.h"
+#include "tests/app/client/support/SeatedCustomers.h"
 #include "tests/view/ui/support/UiLayoutCheck.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
@@ -171,11 +172,10 @@ const std::vector<KnownFinding>& KnownFindings() {
       {"SpiceStorage",
        "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell2 #2/Lock/Unlock",
        R::ButtonShows},
-      // Not a template's: shown without a customer's task, the order screen
-      // shows its accept button over its action button, and no portrait.
+      // Not a template's: after a reload into another language, the order
+      // screen opened on a customer's order shows its accept button over its
+      // action button.
       {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/ActionBtn/Label", R::TextUncovered},
-      {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/Portrait", R::ImageShowsSprite},
-      {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/Kind/Icon", R::ImageShowsSprite},
       // Not a template's: the chapters' second page shows its unlocked
       // objects' slots without their pictures.
       {"Chapters",
@@ -290,6 +290,20 @@ class ClientLayoutSweep : public ClientTest::ClientTestBed {
     }
   }
 
+  // As a player sees it: the order screen on a seated customer's order,
+  // by a tap on the bubble (shown as the others when a popup holds the
+  // tap); any other screen as the layout tests show it.
+  void Open(eScreenType type) {
+    if (type == eScreenType::OrderScreen) {
+      const ClientTest::SeatedCustomer customer = ClientTest::WaitForASeatedCustomer(*client);
+      ASSERT_NE(customer.task, nullptr) << "a customer sits with an order";
+      if (Taps().Driver().TapTag(customer.tag, cFramesPerScreen).ok && Current() == type)
+        return;
+    }
+    UI_Manager::Instance().ShowScreen(type);
+    Frames(*client, cFramesPerScreen);
+  }
+
   static constexpr int cFramesPerScreen = 30;
   std::unique_ptr<CoreGame::App::ClientApp> client;
   std::unique_ptr<UiTest::UiLayoutCheck> check;
@@ -341,8 +355,7 @@ TEST_F(ClientLayoutSweep, EveryScreenInEveryLanguageAndSizeShowsNoLayoutFault) {
       check->SetReference(&language == &languages.front() && &size == &cSizes.front());
       for (const ClientTest::ScreenParts& parts : ClientTest::ScreenPartsTable()) {
         SCOPED_TRACE(CoreGame::ToString(parts.type) + " " + place);
-        UI_Manager::Instance().ShowScreen(parts.type);
-        Frames(*client, cFramesPerScreen);
+        ASSERT_NO_FATAL_FAILURE(Open(parts.type));
         ASSERT_EQ(Current(), parts.type);
         ASSERT_NO_FATAL_FAILURE(CheckCurrent(parts));
         UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
