@@ -1,16 +1,18 @@
 // Every screen as a player sees it, in every language the settings offer, on
 // the phone's 1080 x 1920, a small 540 x 960 and a tall 1242 x 2688 screen:
 // after a new profile's first run played by taps (so the screens hold real
-// data), each screen type is shown in turn (the main screen with its HUD
-// bars, any other widget shown with a screen, the settings also with the
-// language chooser open) and the layout check runs over it, measuring the
-// labels with the font the client draws them with. Siblings that overlap in
-// the first language on the phone's screen are placed together by their
-// template; elsewhere, siblings placed apart must stay apart. Every finding is reported at once.
-// The faults known to be mended elsewhere are listed below, one entry per screen, widget and rule:
-// a finding the list lacks fails, and so does an entry nothing finds any
-// more, so the list only shrinks. With LAYOUT_FINDINGS set, every finding
-// is also written to that file, one a line.
+// data), each screen type is shown in turn (the order screen by a tap on a
+// seated customer's order; the main screen with its HUD bars; any other
+// widget shown with a screen; the settings also with the language chooser
+// open) and the layout check runs over it, measuring the labels with the
+// font the client draws them with. Siblings that overlap in the first
+// language on the phone's screen are placed together by their template;
+// elsewhere, siblings placed apart must stay apart. Every finding is
+// reported at once. The faults known to be mended elsewhere are listed
+// below, one entry per screen, widget and rule: a finding the list lacks
+// fails, and so does an entry nothing finds any more, so the list only
+// shrinks. With LAYOUT_FINDINGS set, every finding is also written to that
+// file, one a line.
 #include <algorithm>
 #include <array>
 #include <chrono>
