@@ -579,6 +579,7 @@ const std::map<std::string, std::set<std::string>> kIconOnly = {
     // The tips explanation's "?".
     {"Prefabs/UI/Screens/Content/UI_MultiOrdersScreen", {"TipsBtn"}},
     {"Prefabs/UI/Tablet/UI_StoryChapter", {"Head/DetailsBtn"}},
+    {"Prefabs/UI/Screens/Content/UI_TabletScreen", {"Tablet/Close"}},  // its cross
     {"Prefabs/UI/Screens/Content/UI_WelcomeScreen", {"HintBtn"}},
 };
 // Buttons whose label the code writes when it shows them.
