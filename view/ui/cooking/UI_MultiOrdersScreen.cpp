@@ -136,11 +136,9 @@ void UI_MultiOrdersScreen::MountTask(Task& shown) {
   }
   if (UI_RewardWidget* widget = tipsReward.Get())
     widget->MountModel(tips);
-  // The header names the courier (the task's customer); its type is the
-  // header's own word already.
   SetText(headerLabel,
           CompositeFormatter::Format(LocalizationManager::GetText("ui_multiorders_screen_header"),
-                                     {shown.TaskDetails().GetUi_CustomerName()}));
+                                     {shown.TaskDetails().GetUi_TaskHeader()}));
   // No orders reads as none done, not as 0 / 0.
   const auto count = static_cast<int32_t>(orders.size());
   const float share = count > 0 ? static_cast<float>(done) / static_cast<float>(count) : 0.0f;
