@@ -142,8 +142,12 @@ TEST_F(UiLayoutCheckTest, EachRuleFindsItsFaultAndPassesTheMendedTree) {
       // Texts: "Cancel" is 108 wide; "12 34" 90; a line 36 high.
       {{"a text that fits", {}},
        FixtureNode("T", 0, 0, 200, 60, FixtureLocalized("m_cancel", "T") + "," + FixtureLabel(""))},
-      {{"a word wider than its rect breaks", {{"Root/T", eLayoutRule::TextFits}}},
+      // A word wider than its rect shrinks the text, down to half its size;
+      // one wider still runs past the rect.
+      {{"a word shrunk to fit", {}},
        FixtureNode("T", 0, 0, 80, 200, FixtureLabel("") + "," + FixtureLocalized("m_cancel", "T"))},
+      {{"a word wider than its rect at half size", {{"Root/T", eLayoutRule::TextFits}}},
+       FixtureNode("T", 0, 0, 40, 200, FixtureLabel("") + "," + FixtureLocalized("m_cancel", "T"))},
       {{"a wrap at a space", {}}, FixtureNode("T", 0, 0, 60, 100, FixtureLabel("12 34"))},
       {{"lines taller than the rect", {{"Root/T", eLayoutRule::TextFits}}},
        FixtureNode("T", 0, 0, 60, 50, FixtureLabel("12 34"))},
