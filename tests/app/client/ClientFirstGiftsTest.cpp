@@ -153,7 +153,8 @@ TEST_F(ClientFirstGifts, TheLootboxOpensEveryChestStepByStepAndCreditsItsRewards
 
 TEST_F(ClientFirstGifts, TheSpiceTipShowsItsCookAndMessageAndLeadsIntoTheSpiceStorage) {
   ASSERT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
-  ASSERT_FALSE(GameModels::GameModelsRoot::BaseRoot().Inventory().UnallocatedSpices().Elements().empty())
+  ASSERT_FALSE(
+      GameModels::GameModelsRoot::BaseRoot().Inventory().UnallocatedSpices().Elements().empty())
       << "the chests brought spices";
   using Client::View::UI::Widgets::UI_TipsMessage;
   using Client::View::UI::Widgets::UI_TipsWidget;
