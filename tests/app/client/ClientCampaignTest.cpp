@@ -40,12 +40,12 @@ class ClientCampaign : public ClientTest::ClientTestBed {
   ClientCampaign() : ClientTestBed("client-campaign") {}
 };
 
-TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQueue) {
+TEST_F(ClientCampaign, TheDefaultQueueStartsACampaignThatIsPaidFillsTheEnergyAndBringsVisitors) {
   auto client = Make(7);
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   ClientTest::PlayFirstTutorial(*client);
   // A reset refills missing energy only: the visitors served by taps use
-  // some first, until the cook's hand is empty and the top HUD shows.
+  // some first, until the top HUD shows again (a dish in hand hides it).
   GameModels::BM_Energy& energy = GameModels::GameModelsRoot::BaseRoot().Energy();
   ServeByTapsUntil(
       *client,
