@@ -34,6 +34,16 @@ void RendererBounds::Register(std::type_index type,
   Readers().insert_or_assign(type, std::move(reader));
 }
 
+Bounds RendererBounds::BoxOf(const glm::mat4& model, const glm::vec3& min, const glm::vec3& max) {
+  Bounds box(glm::vec3(model * glm::vec4(min, 1.0f)), glm::vec3(0.0f));
+  for (int corner = 1; corner < 8; ++corner) {
+    const glm::vec3 local((corner & 1) != 0 ? max.x : min.x, (corner & 2) != 0 ? max.y : min.y,
+                          (corner & 4) != 0 ? max.z : min.z);
+    box.Encapsulate(glm::vec3(model * glm::vec4(local, 1.0f)));
+  }
+  return box;
+}
+
 bool RendererBounds::IsRenderer(const Component& component) {
   return Readers().count(std::type_index(typeid(component))) != 0;
 }

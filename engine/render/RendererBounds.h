@@ -9,10 +9,13 @@
 // included, in pre-order and component order, whose scene object's layer is
 // in `layerMask`; destroyed ones are left out. WorldBoundsOf reads one (a
 // zero box at its object's position for an unregistered component).
+// BoxOf is the world box around a local box placed by `model`.
 // Main thread only.
 #include <functional>
 #include <typeindex>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/physics/Bounds.h"
 #include "engine/scene/Component.h"
@@ -30,6 +33,7 @@ class RendererBounds {
   }
   static void Register(std::type_index type, std::function<Bounds(const Component&)> reader);
 
+  static Bounds BoxOf(const glm::mat4& model, const glm::vec3& min, const glm::vec3& max);
   static bool IsRenderer(const Component& component);
   static Bounds WorldBoundsOf(const Component& component);
   static void GetRenderersInChildren(const SceneObject& root,

@@ -134,9 +134,8 @@ void WorldDrawer::Visit(const SceneObject& o, IRenderer& r) {
       if (const Mesh* mesh = mr->DrawnMesh())
         DrawMesh(*mr, *mesh, o, r);
     } else if (const auto* box = CachedCast<FootprintBox>(c)) {
-      const glm::vec3 h(box->size.x * 0.5f, 0.0f, box->size.z * 0.5f);
-      DrawBox(o.GetTransform().LocalToWorldMatrix(), -h, h + glm::vec3(0.0f, box->size.y, 0.0f),
-              box->color, r);
+      DrawBox(o.GetTransform().LocalToWorldMatrix(), box->LocalMin(), box->LocalMax(), box->color,
+              r);
     } else if (const auto* ch = CachedCast<CharacterShape>(c)) {
       const Transform& t = o.GetTransform();
       const glm::mat4 model =

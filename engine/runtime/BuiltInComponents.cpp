@@ -1,3 +1,6 @@
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/VideoPlayer.h"
@@ -21,6 +24,8 @@
 #include "engine/render/RendererBounds.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -52,6 +57,18 @@ ComponentRegistry::Factory FactoryOf() {
 void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   // The world boxes the bounds gatherer reads of the built-in renderers.
   RendererBounds::Register<MeshRenderer>(+[](const MeshRenderer& r) { return r.WorldBounds(); });
+  // The shapes the world drawer draws for objects and characters without a
+  // mesh: attention arrows, masks and tap boxes enclose what is drawn.
+  RendererBounds::Register<FootprintBox>(+[](const FootprintBox& b) {
+    return RendererBounds::BoxOf(b.GetSceneObject().GetTransform().LocalToWorldMatrix(),
+                                 b.LocalMin(), b.LocalMax());
+  });
+  RendererBounds::Register<CharacterShape>(+[](const CharacterShape& c) {
+    const Transform& t = c.GetSceneObject().GetTransform();
+    const glm::mat4 model =
+        glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+    return RendererBounds::BoxOf(model, c.LocalMin(), c.LocalMax());
+  });
   add("ParticleSystem", typeid(ParticleSystem), FactoryOf<ParticleSystem>());
   add("HighlightEffect", typeid(HighlightEffect), FactoryOf<HighlightEffect>());
   add("Camera", typeid(Camera), FactoryOf<Camera>());

@@ -1,11 +1,15 @@
 // The bank played by taps on a client: the HUD's bank button opens it with
 // its four groups; a gold lot priced in gems buys on the first tap, a gems
 // offer asks first, and a real-money lot goes through the development store
-// with the input closed until the request is answered. A bought lot's gold
-// flies from its buy button to the gold wallet.
+// with the input closed until the request is answered; the store confirms
+// a tapped purchase only on the fake server's verdict, and its watchdog
+// ends one the store leaves waiting. A bought lot's gold flies from its buy
+// button to the gold wallet.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +24,11 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "store/Store.h"
+#include "store/dev/LedgerPurchasingModule.h"
 #include "tests/app/client/support/BankContent.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/DeviceNetwork.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/ui/bank/UI_BankLotWidget.h"
 #include "view/ui/bank/UI_BankLotsGroup.h"
@@ -279,6 +286,88 @@ TEST_F(ClientBank, ACancelledPurchaseSaysSoAndFreesTheInput) {
   EXPECT_EQ(box->descriptionText.Get()->Text(),
             "The purchase of Handful of gems did not go through.");
   EXPECT_EQ(Held("gems"), gems);
+}
+
+TEST_F(ClientBank, ATappedRealMoneyLotIsConfirmedOnlyOnItsVerdictAndTheWatchdogEndsAWait) {
+  using Purchasing::Dev::EntryState;
+  const bool granted = CoreGame::cIsDevelopmentBuild;
+  const std::string product = "com.kelvra.gems_small";
+  enum class Then { Answer, GoOffline, WaitPastTheLimit };
+  struct StoreCase {
+    const char* name;
+    const char* script;
+    Then then;
+    std::string line;  // what the store says of the purchase
+    EntryState entry;
+  };
+  const StoreCase cases[] = {
+      // Outside development builds the offline server refuses real money.
+      {"approved", "", Then::Answer,
+       granted ? "store: confirmed"
+               : "store: purchase failed " + product + " ReceiptValidationFailed",
+       EntryState::Consumed},
+      {"an empty receipt, which gets no verdict", "empty-receipt", Then::Answer,
+       "store: purchase failed " + product + " ReceiptNullOrEmpty", EntryState::Pending},
+      {"the device offline in the store", "pending", Then::GoOffline,
+       "store: purchase failed " + product + " Unknown", EntryState::Pending},
+      {"the store silent past the limit", "pending", Then::WaitPastTheLimit,
+       "store: purchase failed " + product + " Unknown", EntryState::Pending},
+  };
+  for (const StoreCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProfile();
+    ClientTest::DeviceNetwork network;
+    CoreGame::App::ClientOptions options = Options();
+    options.storeScript = c.script;
+    options.reachability = &network;
+    auto client = ClientTestBed::Loaded(options);
+    std::vector<std::string> watched;
+    client->NetApp().Store().SetWatch([&](const std::string& line) { watched.push_back(line); });
+    client->NetApp().Ledger().SetEcho([&](const std::string& line) { watched.push_back(line); });
+    const auto said = [&](const std::string& line) {
+      return std::count(watched.begin(), watched.end(), line);
+    };
+    CoreGame::UI_BankScreen* bank = OpenBank(*client);
+    ASSERT_NE(bank, nullptr);
+    const int64_t gems = Held("gems");
+    CoreGame::UI_BankLotWidget* small = Lot(bank->lotsGroupGems.Get(), "gems_small");
+    ASSERT_NE(small, nullptr);
+    ASSERT_TRUE(Taps().TapUi(small->BuyButton()->GetSceneObject(), 1));
+    EXPECT_TRUE(InputClosed());
+    if (c.then != Then::Answer) {
+      for (int i = 0; i < 600 && said("store (development): transaction 1 of " + product +
+                                      " waits for the next initialization") == 0;
+           ++i)
+        client->Step();
+      if (c.then == Then::GoOffline)
+        network.online = false;
+    }
+    const int64_t waitFrom = clock.UtcNowMs();
+    // The purchase limit is five minutes of the store's silence.
+    for (int i = 0; i < 60 * 320 && said(c.line) == 0; ++i)
+      client->Step();
+    ASSERT_EQ(said(c.line), 1) << ::testing::PrintToString(watched);
+    const int64_t waited = clock.UtcNowMs() - waitFrom;
+    if (c.then == Then::GoOffline) {
+      EXPECT_LE(waited, 100 + 2 * 17) << "the watchdog's next look";
+    }
+    if (c.then == Then::WaitPastTheLimit) {
+      EXPECT_GE(waited, 300'000 - 2 * 17) << "not before the limit";
+      EXPECT_LE(waited, 300'000 + 200) << "at the watchdog's first look past the limit";
+    }
+    Frames(*client, 30);
+    const bool confirmed = granted && c.entry == EntryState::Consumed;
+    EXPECT_EQ(said("store: validated (200)"), confirmed ? 1 : 0) << "judged once";
+    EXPECT_EQ(said("store: confirmed"), confirmed ? 1 : 0);
+    ASSERT_NE(client->NetApp().Ledger().Entry(1), nullptr);
+    EXPECT_EQ(client->NetApp().Ledger().Entry(1)->state, c.entry)
+        << "confirmed at the store only on a verdict";
+    EXPECT_EQ(Held("gems"), gems + (confirmed ? 20 : 0));
+    EXPECT_FALSE(InputClosed()) << "any end frees the input";
+    EXPECT_FALSE(Processing());
+    EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+    client.reset();
+  }
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
-// The advertising campaign screen through the real client: its default
-// queue button, tapped, returns to the main screen and resets the visitor
-// task generation through the back end, predicted and confirmed equal.
-#include <filesystem>
-#include <fstream>
+// The advertising campaign screen through the real client: a new profile
+// served by taps until its visitors have used some energy, its default
+// queue button, tapped, returns to the main screen and starts the campaign
+// through the back end, predicted and confirmed equal: the price is paid,
+// the energy is full again and the campaign's visitors come.
+#include <cstdint>
+#include <iostream>
 #include <memory>
-#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
@@ -18,10 +19,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "requests/IRequest.h"
 #include "requests/Requester.h"
-#include "schemas/value_rules/SavedPdata.h"
 #include "tests/app/client/support/ClientTestBed.h"
-#include "tests/app/client/support/OfflineSave.h"
-#include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -42,22 +40,33 @@ class ClientCampaign : public ClientTest::ClientTestBed {
   ClientCampaign() : ClientTestBed("client-campaign") {}
 };
 
-TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQueue) {
-  auto client = Make();
+TEST_F(ClientCampaign, TheDefaultQueueStartsACampaignThatIsPaidFillsTheEnergyAndBringsVisitors) {
+  auto client = Make(7);
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   ClientTest::PlayFirstTutorial(*client);
-  // A reset refills missing energy only: the save is left with 5.
-  bool energySet = false;
-  ASSERT_NO_FATAL_FAILURE(StopAndEditSave(client, [&energySet](pdata::PDataGameBase& document) {
-    energySet = ClientTest::SetSavedToken(document, "energy", 5);
-  }));
-  ASSERT_TRUE(energySet);
-  client = Make();
-  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
-  client->Step();
-  ASSERT_EQ(GameModels::GameModelsRoot::BaseRoot().Energy().Amount().Value(), 5);
-  ASSERT_LE(GameModels::GameModelsRoot::BaseRoot().Energy().NotAcceptedEnergyTasksCount().Value(),
+  // A reset refills missing energy only: the visitors served by taps use
+  // some first, until the top HUD shows again (a dish in hand hides it).
+  GameModels::BM_Energy& energy = GameModels::GameModelsRoot::BaseRoot().Energy();
+  ServeByTapsUntil(
+      *client,
+      [&] {
+        return energy.Amount().Value() < static_cast<int32_t>(energy.MaxAmount().Value()) &&
+               UI_Manager::Instance().IsWidgetActive(eWidgetType::HUD_Top);
+      },
+      30 * 60 * 60);
+  if (HasFatalFailure())
+    return;
+  ASSERT_LE(energy.NotAcceptedEnergyTasksCount().Value(),
             UI_AdvertisingCampaignScreen::cMaxNotAcceptedEnergyTasks);
+  const int32_t waiting = energy.NotAcceptedEnergyTasksCount().Value();
+  const auto& prices = energy.FullResetGenerationPrice_DefaultQueue().Prices();
+  ASSERT_FALSE(prices.empty());
+  const std::string currency = prices.front()->CurrencyTypeId();
+  const int64_t price =
+      energy.FullResetGenerationPrice_DefaultQueue().AmountOf(currency).value_or(-1);
+  ASSERT_GT(price, 0);
+  const int64_t held = Held(currency);
+  ASSERT_GE(held, price) << "a new profile can pay the full reset";
 
   std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> requests;
   CoreGame::WeakCallbacksStorage requestListener;
@@ -98,6 +107,11 @@ TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQ
     }
   ASSERT_EQ(resets.size(), 1u);
   EXPECT_TRUE(resets[0]->IsSuccess()) << ::testing::PrintToString(Errors()) << out.str();
+  EXPECT_EQ(Held(currency), held - price) << "the campaign's price is paid once";
+  EXPECT_EQ(energy.Amount().Value(), static_cast<int32_t>(energy.MaxAmount().Value()))
+      << "the campaign fills the energy";
+  EXPECT_GT(energy.NotAcceptedEnergyTasksCount().Value(), waiting)
+      << "the campaign's visitors wait to be served";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

@@ -1,9 +1,11 @@
 // The top and bottom HUDs through the real client, by taps: holding the
 // level bar shows the information popup and lifting hides it (a short press
-// shows nothing); the visitors flow shows the energy, its tap opens the
+// shows nothing); orders served by taps fill the level bar and the level-up
+// raises its number and starts the bar over; the visitors flow shows the energy, its tap opens the
 // details and their campaign button the campaign screen, and energy
 // rewards fly to it; the navigation button leads to the missions screen, its
 // icon naming where it leads; the camera button brings a dragged camera back.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "model/state/BM_Account.h"
 #include "model/state/BM_Energy.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
@@ -139,6 +142,58 @@ TEST_F(ClientHudTop, TheLevelSlotShowsOneLevelAndItsSwitchTurnsToTheOther) {
   Seconds(0.5f);
   EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientHudTop, ServedOrdersFillTheLevelBarAndTheLevelUpRaisesItsNumber) {
+  auto* level = InWidget<CoreGame::UI_AccountLevelHUDWidget>(eWidgetType::HUD_Top);
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(level->levelLabel.Get(), nullptr);
+  ASSERT_NE(level->progressImage.Get(), nullptr);
+  GameModels::BM_Account& account = GameModels::GameModelsRoot::BaseRoot().Account();
+  const auto number = [&] { return level->levelLabel.Get()->Text(); };
+  const auto fill = [&] { return level->progressImage.Get()->FillAmount(); };
+  // The share of the level's step the account's experience covers.
+  const auto share = [&] {
+    const float from = static_cast<float>(account.PreviousStepExp().Value());
+    const float to = static_cast<float>(account.ExpForNextLvl().Value());
+    return std::clamp((static_cast<float>(account.AccountXp().Value()) - from) / (to - from), 0.0f,
+                      1.0f);
+  };
+  const uint32_t first = account.AccountLevel().Value();
+  ASSERT_GT(account.ExpForNextLvl().Value(), account.PreviousStepExp().Value());
+  EXPECT_EQ(number(), std::to_string(first + 1)) << "the levels count from 1 on the HUD";
+  EXPECT_FLOAT_EQ(fill(), share());
+  const float start = fill();
+
+  // Each fill the bar shows while the first level lasts, and the most
+  // frames in a row it lagged behind the model (its change events are
+  // flushed a frame late at most).
+  std::vector<float> fills{start};
+  int lag = 0;
+  int longestLag = 0;
+  ServeByTapsUntil(
+      *client,
+      [&] {
+        if (account.AccountLevel().Value() != first)
+          return true;
+        if (fill() != fills.back())
+          fills.push_back(fill());
+        lag = fill() != share() || number() != std::to_string(first + 1) ? lag + 1 : 0;
+        longestLag = std::max(longestLag, lag);
+        return false;
+      },
+      30 * 60 * 60);
+  if (HasFatalFailure())
+    return;
+  EXPECT_LE(longestLag, 1) << "the bar follows the served orders' experience";
+  EXPECT_GE(fills.size(), 2u) << "served orders fill the bar before the level-up: "
+                              << ::testing::PrintToString(fills);
+  EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << ::testing::PrintToString(fills);
+  EXPECT_GT(fills.back(), start);
+  EXPECT_EQ(number(), std::to_string(first + 2)) << "the level-up raises the number";
+  EXPECT_FLOAT_EQ(fill(), share());
+  EXPECT_LT(fill(), fills.back()) << "the new level's bar starts over";
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
 }
 
 TEST_F(ClientHudTop, TheFlowShowsTheEnergyAndItsDetailsOpenTheCampaign) {

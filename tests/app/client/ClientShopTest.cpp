@@ -3,9 +3,15 @@
 // many, and buying it goes through the editor: one purchase for 80 gold,
 // then the bought table is placed by itself on a free cell. A long press on
 // a placed table edits it: its styles are bought and applied in one
-// request, and it goes back into storage once the player confirms.
+// request, and it goes back into storage once the player confirms. The
+// olive jar's lot on the ingredients tab places a jar through the editor;
+// once the gold is spent on furniture, the editor's purchase of a vase goes
+// through the token exchange, which pays the missing gold with gems before
+// the vase is bought, by one tap each.
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,10 +51,12 @@
 #include "view/ui/shop/UI_EnvironmentEditorScreen.h"
 #include "view/ui/shop/UI_LevelStyleChange.h"
 #include "view/ui/shop/UI_ObjectStyleWidgets.h"
+#include "view/ui/shop/UI_ShopItem_EnvObj.h"
 #include "view/ui/shop/UI_ShopScreen_Frame.h"
 #include "view/ui/shop/UI_ShopTab.h"
 #include "view/ui/shop/UI_TradeLot_EnvObj.h"
 #include "view/ui/shop/UI_WidgetsToggle.h"
+#include "view/ui/widgets/UI_ExchangeTokensWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
@@ -110,6 +118,20 @@ class ClientShop : public ClientTest::ClientTestBed {
   static CoreGame::UI_EnvironmentEditorScreen* Editor() {
     return dynamic_cast<CoreGame::UI_EnvironmentEditorScreen*>(
         UI_Manager::Instance().GetCurrentEnvironmentEditorScreen());
+  }
+
+  // The olive jar's lot on the ingredients tab, the shop opened by taps.
+  CoreGame::UI_ShopItem_EnvObj* OpenShopAtTheOliveJar(CoreGame::App::ClientApp& client) {
+    if (OpenShop() == nullptr)
+      return nullptr;
+    TapShopTab(client, 0);
+    CoreGame::UI_ShopScreen* shop = ShopFrame()->Content().Value();
+    CoreGame::UI_TradeLot* lot = nullptr;
+    for (int i = 0; i < 120 && lot == nullptr; ++i) {
+      lot = shop->tabIngredients.Get()->FindLot("olive_box_lot");
+      client.Step();
+    }
+    return dynamic_cast<CoreGame::UI_ShopItem_EnvObj*>(lot);
   }
 
   ClientTest::RequestLog requests;
@@ -193,6 +215,104 @@ TEST_F(ClientShop, TablesBoughtToTheLimitLeaveNoneInStockAndTheLotMovesToTheOwne
   auto* lot = dynamic_cast<CoreGame::UI_TradeLot_EnvObj*>(table);
   ASSERT_NE(lot, nullptr);
   EXPECT_EQ(lot->lotMaxCount.Get()->Text(), "4/4");
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientShop, TheOliveJarsLotOnTheIngredientsTabPlacesAJarThroughTheEditorForItsPrice) {
+  auto client = Loaded();
+  RecordRequests();
+  CoreGame::UI_ShopItem_EnvObj* jar = OpenShopAtTheOliveJar(*client);
+  ASSERT_NE(jar, nullptr) << "the ingredients tab sells the olive jar";
+  ASSERT_TRUE(jar->GetSceneObject().ActiveInHierarchy());
+  ASSERT_EQ(Placed("olive_box"), 0);
+  const int64_t gold = Gold();
+  ASSERT_GE(gold, 40);
+  EXPECT_EQ(jar->BuyButton()->CurrentBuyState(), CoreGame::eBuyButtonViewState::Normal);
+
+  // The lot buys nothing itself: its tap opens the editor on the jar.
+  Tap(jar->BuyButton()->GetSceneObject());
+  ASSERT_EQ(Current(), eScreenType::EnvEditor);
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(requests.Count(), 0u) << "nothing bought before the editor's purchase";
+  EXPECT_EQ(Gold(), gold);
+  ASSERT_NE(EditHud(), nullptr);
+  ASSERT_NE(EditHud()->purchaseButton.Get(), nullptr);
+  ASSERT_NE(EditHud()->purchaseButton.Get()->TradeLot(), nullptr);
+  EXPECT_EQ(EditHud()->purchaseButton.Get()->TradeLot()->LotTypeId(), "olive_box_lot");
+
+  Tap(EditHud()->purchaseButton.Get()->GetSceneObject());
+  Frames(*client, 120);
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  EXPECT_EQ(Gold(), gold - 40) << "the jar's price is paid once";
+  EXPECT_EQ(Placed("olive_box"), 1) << "the jar stands in the restaurant";
+  EXPECT_EQ(UI_Manager::Instance().GetCurrentEnvironmentEditorScreen(), nullptr);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientShop, GoldSpentOnFurnitureSendsTheNextVasesPurchaseThroughTheExchangeOnce) {
+  auto client = Loaded();
+  // The player spends the gold on tables, then vases, until a vase's 30
+  // is out of reach.
+  const auto openAt = [&](bool table) -> CoreGame::UI_TradeLot* {
+    if (OpenShop() == nullptr)
+      return nullptr;
+    TapShopTab(*client, table ? 1 : 2);
+    CoreGame::UI_ShopScreen* shop = ShopFrame()->Content().Value();
+    return table ? shop->tabFurniture.Get()->FindLot("table_lot")
+                 : shop->tabDecoration.Get()->FindLot("vase_lot");
+  };
+  for (int bought = 0; bought < 12 && Gold() >= 30; ++bought) {
+    SCOPED_TRACE("purchase " + std::to_string(bought));
+    CoreGame::UI_TradeLot* lot = openAt(Gold() >= 80 && PlacedTables() < 4);
+    ASSERT_NE(lot, nullptr);
+    const int64_t before = Gold();
+    ASSERT_NO_FATAL_FAILURE(BuyAndPlace(*lot));
+    ASSERT_TRUE(client->StepUntilIdle(600));
+    ASSERT_LT(Gold(), before) << "bought";
+  }
+  ASSERT_LT(Gold(), 30);
+  const int64_t gems = Held("gems");
+  const int32_t vases = Placed("flower_vase");
+
+  RecordRequests();
+  CoreGame::UI_TradeLot* vase = openAt(false);
+  ASSERT_NE(vase, nullptr);
+  EXPECT_EQ(vase->BuyButton()->CurrentBuyState(), CoreGame::eBuyButtonViewState::NotEnoughMoney);
+  Tap(vase->BuyButton()->GetSceneObject());
+  ASSERT_EQ(Current(), eScreenType::EnvEditor) << "the editor, not the exchange";
+  EXPECT_FALSE(UI_Manager::Instance().IsWidgetActive(CoreGame::eWidgetType::ExchangeTokens));
+  ASSERT_NE(EditHud(), nullptr);
+  CoreGame::UI_PurchaseStateButton* purchase = EditHud()->purchaseButton.Get();
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_TRUE(purchase->IsNotEnoughMoney());
+
+  // The editor's purchase opens the exchange and sends nothing yet.
+  Tap(purchase->GetSceneObject(), 60);
+  ASSERT_TRUE(UI_Manager::Instance().IsWidgetActive(CoreGame::eWidgetType::ExchangeTokens));
+  auto* exchange =
+      UI_Manager::Instance()
+          .GetSceneObject()
+          .GetComponentInChildren<Client::View::UI::Widgets::UI_ExchangeTokensWidget>();
+  ASSERT_NE(exchange, nullptr);
+  ASSERT_NE(exchange->defaultWidget.Get(), nullptr);
+  ASSERT_TRUE(exchange->defaultWidget.Get()->GetSceneObject().ActiveInHierarchy())
+      << "the gems can pay the missing gold";
+  EXPECT_EQ(requests.Count(), 0u) << "nothing sent before the exchange is confirmed";
+
+  // Confirmed: one exchange, then the vase's purchase by itself.
+  Tap(exchange->defaultWidget.Get()->confirmButton.Get()->GetSceneObject(), 60);
+  Frames(*client, 120);
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  EXPECT_EQ(requests.Types(),
+            (std::vector<std::string>{"ExchangeTokensRequest", "MakeInGamePurchaseRequest",
+                                      "PlaceEnvObjRequest"}))
+      << "the exchange, then the purchase and its placing, without a second tap";
+  EXPECT_FALSE(UI_Manager::Instance().IsWidgetActive(CoreGame::eWidgetType::ExchangeTokens));
+  EXPECT_EQ(Placed("flower_vase"), vases + 1) << "the vase is bought and placed";
+  EXPECT_LT(Held("gems"), gems) << "the missing gold is paid in gems";
+  EXPECT_LT(Gold(), 30) << "the bought gold went into the vase";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

@@ -21,25 +21,17 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
-#include "net/appservices/INetworkReachability.h"
 #include "requests/Request.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/DeviceNetwork.h"
 
 namespace {
 
 using Purchasing::Dev::EntryState;
 
-// The device's network as the store and the network library read it.
-class DeviceNetwork final : public KelvraLib::INetworkReachability {
- public:
-  KelvraLib::NetworkReachability Reachability() const override {
-    return online ? KelvraLib::NetworkReachability::ReachableViaLocalAreaNetwork
-                  : KelvraLib::NetworkReachability::NotReachable;
-  }
-  bool online = true;
-};
+using ClientTest::DeviceNetwork;
 
 constexpr const char* kGemsSmall = "com.kelvra.gems_small";
 

@@ -1,7 +1,9 @@
 // The first tutorial on a new profile, played through the pointer road: the
-// loading waits for its preparation, the mask holds the oven, other taps
-// do nothing, a tap on the oven completes the stage, and a restart or a
+// loading waits for its preparation, the mask holds the oven, its arrow
+// points at the oven from the side of the screen's middle, other taps and a
+// drag do nothing, a tap on the oven completes the stage, and a restart or a
 // desync reload in the middle shows it again once.
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +22,11 @@
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/FloorDrag.h"
+#include "view/cutscenes/actions/arrows/CS_Utils_SmartArrowsPointer.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/ui/shell/ICS_Manager.h"
+#include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_OvenryScreen.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/input/V_LobbyGameControl.h"
@@ -120,6 +125,77 @@ TEST_F(ClientTutorialTest, ANewProfileLoadsOnlyOnceTheTutorialPreparedAndTheMask
   EXPECT_TRUE(desyncs.empty());
 }
 
+TEST_F(ClientTutorialTest, TheArrowPointsAtTheOvenFromTheMiddlesSideUntilTheOvenIsTapped) {
+  using Pointer = CoreGame::CS_Utils_SmartArrowsPointer;
+  Start();
+  Engine::SceneObject* oven = Oven();
+  ASSERT_NE(oven, nullptr);
+  // The arrow comes after its targeting delay, as a player sees it.
+  const auto pointing = [] {
+    const Pointer* pointer = Pointer::CurrentAction();
+    const Pointer::MarkersInfo* group =
+        pointer != nullptr ? pointer->ActiveTargetingMarker() : nullptr;
+    return group != nullptr && group->ArrowObj() != nullptr ? group : nullptr;
+  };
+  for (int i = 0; i < 120 && pointing() == nullptr; ++i)
+    client->Step();
+  const Pointer::MarkersInfo* group = pointing();
+  ASSERT_NE(group, nullptr) << "the tutorial shows no arrow";
+  // The group's marker and target are the oven, found by its tag.
+  ASSERT_EQ(group->SplittedMarkers().size(), 1u);
+  ASSERT_EQ(group->SplittedTargets().size(), 1u);
+  EXPECT_TRUE(group->IsActive());
+  EXPECT_TRUE(group->SplittedMarkers()[0]->IsActive());
+  EXPECT_EQ(group->SplittedTargets()[0]->TargetObj(), oven);
+  ASSERT_NE(group->BoundsObj(), nullptr);
+  EXPECT_EQ(group->BoundsObj()->Name(), "SmartArrows_Bounds");
+  auto* bounds = group->BoundsObj()->GetComponent<CoreGame::V_Bounds>();
+  ASSERT_NE(bounds, nullptr);
+  EXPECT_TRUE(bounds->IsContainBoundsTarget(*oven));
+
+  // The arrow is drawn on the attention layer, at the corner of the
+  // oven's screen rectangle that faces the screen's middle.
+  Engine::SceneObject* arrow = group->ArrowObj();
+  EXPECT_NE(arrow->Name().find("attention_arrow"), std::string::npos) << arrow->Name();
+  Engine::SceneObject& layer = CoreGame::UI_AttentionMask::Instance().GetSceneObject();
+  EXPECT_EQ(arrow->Parent(), &layer);
+  EXPECT_TRUE(arrow->ActiveInHierarchy());
+  ClientTest::SettleCamera(*client);
+  const Engine::Rect rect = bounds->CalcScreenBounds();
+  const glm::vec2 ovenAt = *ClientTest::OvenOnScreen();
+  EXPECT_GE(ovenAt.x, rect.x);
+  EXPECT_LE(ovenAt.x, rect.x + rect.width);
+  EXPECT_GE(ovenAt.y, rect.y);
+  EXPECT_LE(ovenAt.y, rect.y + rect.height);
+  const Engine::Camera* ui = CoreGame::CameraManager::Instance().UiCamera();
+  const glm::vec3 world = arrow->GetTransform().Position();
+  const glm::vec3 drawn = ui != nullptr ? ui->WorldToScreenPoint(world) : world;
+  const glm::vec2 middle(static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                         static_cast<float>(Engine::Screen::Height()) * 0.5f);
+  // On an axis where the oven stands at the middle either side faces it.
+  const auto facing = [](float at, float middleAt, float low, float high, float drawnAt) {
+    if (std::abs(middleAt - at) < 1.0f)
+      return std::abs(drawnAt - low) < 1.0f || std::abs(drawnAt - high) < 1.0f;
+    return std::abs(drawnAt - (middleAt > at ? high : low)) < 1.0f;
+  };
+  EXPECT_TRUE(facing(ovenAt.x, middle.x, rect.x, rect.x + rect.width, drawn.x))
+      << "the arrow sits on the middle's side of the oven: " << drawn.x;
+  EXPECT_TRUE(facing(ovenAt.y, middle.y, rect.y, rect.y + rect.height, drawn.y))
+      << "the arrow sits on the middle's side of the oven: " << drawn.y;
+
+  // The tap on the oven ends the stage: arrow and bounds go with it.
+  const std::string arrowName = arrow->Name();
+  ClientTest::PlayFirstTutorialOnly(*client);
+  Frames(*client, 30);
+  EXPECT_EQ(Pointer::CurrentAction(), nullptr);
+  EXPECT_EQ(Find(CS_Manager::Instance().GetSceneObject(), "SmartArrows_Bounds"), nullptr);
+  bool arrowLeft = false;
+  for (size_t i = 0; i < layer.ChildCount(); ++i)
+    arrowLeft = arrowLeft || layer.Child(i).Name() == arrowName;
+  EXPECT_FALSE(arrowLeft) << "no arrow is left on the attention layer";
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(ClientTutorialTest, TapsElsewhereOpenNothingAndSendNothing) {
   Start();
   const auto* screen = CoreGame::UI_Manager::Instance().CurrentScreenPtr();
@@ -141,6 +217,13 @@ TEST_F(ClientTutorialTest, TapsElsewhereOpenNothingAndSendNothing) {
   EXPECT_EQ(PendingRequests(), 0u);
   EXPECT_TRUE(ClientTest::TutorialWaitsForTheOven());
   EXPECT_EQ(CS_Manager::Instance().StagesCutscenes().size(), 1u);
+  // The stage keeps the camera shut: a drag on the floor leaves it.
+  ClientTest::SettleCamera(*client);
+  const glm::vec3 eye = ClientTest::Eye();
+  ASSERT_TRUE(ClientTest::DragOnTheFloor(Taps()));
+  Frames(*client, 30);
+  EXPECT_EQ(ClientTest::Eye(), eye) << "the drag moved the camera the tutorial holds";
+  EXPECT_TRUE(ClientTest::TutorialWaitsForTheOven());
 }
 
 TEST_F(ClientTutorialTest, ATapOnTheOvenCompletesTheStageAndOpensEveryChannel) {
@@ -151,6 +234,11 @@ TEST_F(ClientTutorialTest, ATapOnTheOvenCompletesTheStageAndOpensEveryChannel) {
   EXPECT_FALSE(ClientTest::TutorialWaitsForTheOven()) << "the mask is lifted";
   EXPECT_EQ(Machines(), 0u);
   EXPECT_EQ(Switches(), "111");
+  // Every channel open: a drag on the floor pans the camera.
+  ClientTest::SettleCamera(*client);
+  const glm::vec3 eye = ClientTest::Eye();
+  ASSERT_TRUE(ClientTest::DragOnTheFloor(Taps()));
+  EXPECT_NE(ClientTest::Eye(), eye) << "the drag did not move the camera";
   EXPECT_EQ(PendingRequests(), 0u) << "predicted and confirmed";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   const pdata::PDataGameBase* server = client->Lobby().NetTransport()->PdataGameBase();

@@ -69,6 +69,7 @@
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/cooking/UI_MultiOrdersScreen.h"
+#include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
@@ -388,7 +389,8 @@ class ClientTestBed : public ::testing::Test {
   // The restaurant played by taps, the scripted player serving every
   // customer, until `reached` holds (within `maxFrames`); then the client
   // finishes what it sent. With `toMainScreen`, the cards the level-ups left
-  // are skipped as a player does, until the main screen shows.
+  // are skipped as a player does, until the main screen shows with none
+  // over it.
   void ServeByTapsUntil(CoreGame::App::ClientApp& client,
                         const std::function<bool()>& reached,
                         int maxFrames,
@@ -410,6 +412,19 @@ class ClientTestBed : public ::testing::Test {
       client.StepUntilIdle(120);
     }
     ASSERT_EQ(Current(), CoreGame::eScreenType::Ovenry);
+    // A card left over the main screen is skipped too, and a recipe the
+    // last order discovered is confirmed.
+    for (int i = 0; i < 10; ++i) {
+      auto* recipe = dynamic_cast<CoreGame::UI_OpenRecipeWidget_Frame*>(
+          CoreGame::UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::OpenRecipe));
+      CoreGame::UI_OpenRecipeWidget* popup =
+          recipe != nullptr && recipe->IsShowing().Value() ? recipe->Content().Value() : nullptr;
+      if (popup != nullptr && popup->okButton.Get() != nullptr)
+        ASSERT_TRUE(Taps().TapUi(popup->okButton.Get()->GetSceneObject(), 30));
+      else if (!CoreGame::App::TapToSkipNewItemPopup(Taps().Driver()))
+        break;
+      client.StepUntilIdle(120);
+    }
   }
 
   // The shop when it is the screen showing, and the edit HUD the editor

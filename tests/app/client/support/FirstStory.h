@@ -7,7 +7,7 @@
 // road: the tablet's quest, then the chests and spices the main screen
 // offers before the guest's bubble. PlayToTheGuestsBubble takes a new
 // profile's first run by taps from its load to the guest's bubble shown on
-// the main screen.
+// the main screen, PlayToTheFirstRunsChests to the lootbox of its chests.
 #include <functional>
 #include <sstream>
 #include <string>
@@ -158,8 +158,10 @@ inline bool TakeTheFirstRunsGiftsUntil(CoreGame::App::ClientApp& client,
 // story's tablet quest, the first run's chests and spices) until the story
 // guest's bubble shows on the main screen where a finger can tap it; the
 // bubble, or null (the test has failed).
-inline Engine::SceneObject* PlayToTheGuestsBubble(CoreGame::App::ClientApp& client,
-                                                  TestTaps& taps) {
+// A new profile's first run played by taps from its load to the tap on the
+// tablet's quest (the tutorial, the story's start); false when it did not
+// get there (the test has failed).
+inline bool PlayToTheTabletsQuest(CoreGame::App::ClientApp& client, TestTaps& taps) {
   PlayFirstTutorialOnly(client);
   const bool begun = StepUntil(
       client,
@@ -171,14 +173,36 @@ inline Engine::SceneObject* PlayToTheGuestsBubble(CoreGame::App::ClientApp& clie
       1200);
   if (!begun) {
     ADD_FAILURE() << "the story did not begin; it is in " << StoryState();
-    return nullptr;
+    return false;
   }
   CoreGame::UI_StoryQuest* quest = TabletQuest(client, taps);
   if (quest == nullptr) {
     ADD_FAILURE() << "no quest on the tablet; the story is in " << StoryState();
-    return nullptr;
+    return false;
   }
-  if (!taps.TapUi(quest->actionButton.Get()->GetSceneObject()))
+  return taps.TapUi(quest->actionButton.Get()->GetSceneObject());
+}
+
+// The same run on to the lootbox the main screen opens for the first run's
+// chests (new-item cards skipped on the way); false when it did not show.
+inline bool PlayToTheFirstRunsChests(CoreGame::App::ClientApp& client, TestTaps& taps) {
+  if (!PlayToTheTabletsQuest(client, taps))
+    return false;
+  const bool shown = StepUntil(
+      client,
+      [&] {
+        return !CoreGame::App::TapToSkipNewItemPopup(taps.Driver()) &&
+               IsShowing(CoreGame::eScreenType::LootBox);
+      },
+      3000);
+  if (!shown)
+    ADD_FAILURE() << "the lootbox never showed; the story is in " << StoryState();
+  return shown;
+}
+
+inline Engine::SceneObject* PlayToTheGuestsBubble(CoreGame::App::ClientApp& client,
+                                                  TestTaps& taps) {
+  if (!PlayToTheTabletsQuest(client, taps))
     return nullptr;
   Engine::SceneObject* bubble = nullptr;
   const bool shown = TakeTheFirstRunsGiftsUntil(
