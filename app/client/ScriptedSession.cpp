@@ -1360,22 +1360,35 @@ bool ScriptedSession::PlaySecondStory(int maxFrames) {
         button = shown;
     return button != nullptr;
   };
-  if (!until(findButton, "the story's button") ||
-      !tap(button->taskButton.Get()->GetSceneObject(), "the story's button"))
+  // Its machine starts at the wait, or past it when the wait ended before
+  // this run (skipped, or over while the game was closed).
+  const auto settled = [&] {
+    const std::string now = state();
+    return !now.empty() && now != "PrepareToNarrative" && now != "CompletePrepare" &&
+           now != "Offer" && now != "ButtonShown" && now != "Resume";
+  };
+  if (!until(settled, "the story's start"))
     return false;
-  UI_NarrativeWaitTaskDetailsScreen* wait = nullptr;
-  if (!until(
-          [&] {
-            wait = OnShownScreen<UI_NarrativeWaitTaskDetailsScreen>(
-                eScreenType::NarrativeWaitTaskDetails);
-            return wait != nullptr && wait->skipButton.Get() != nullptr &&
-                   UI_Manager::Instance().CurrentScreenPtr()->IsReady().Value();
-          },
-          "the wait screen"))
-    return false;
-  if (Engine::TextLabel* left = wait->timeText.Get())
-    say("the wait screen shows \"" + left->Text() + "\"");
-  if (!tap(wait->skipButton.Get()->GetSceneObject(), "the wait's skip"))
+  // The stage's button opens the wait screen, whose skip is paid.
+  const auto skipTheWait = [&] {
+    if (!until(findButton, "the story's button") ||
+        !tap(button->taskButton.Get()->GetSceneObject(), "the story's button"))
+      return false;
+    UI_NarrativeWaitTaskDetailsScreen* wait = nullptr;
+    if (!until(
+            [&] {
+              wait = OnShownScreen<UI_NarrativeWaitTaskDetailsScreen>(
+                  eScreenType::NarrativeWaitTaskDetails);
+              return wait != nullptr && wait->skipButton.Get() != nullptr &&
+                     UI_Manager::Instance().CurrentScreenPtr()->IsReady().Value();
+            },
+            "the wait screen"))
+      return false;
+    if (Engine::TextLabel* left = wait->timeText.Get())
+      say("the wait screen shows \"" + left->Text() + "\"");
+    return tap(wait->skipButton.Get()->GetSceneObject(), "the wait's skip");
+  };
+  if (state() == "Waiting" && !skipTheWait())
     return false;
   // She comes back under the cinematic bars; her bubble shows once they go.
   Engine::SceneObject* bubble = nullptr;
@@ -1406,12 +1419,16 @@ bool ScriptedSession::PlaySecondStory(int maxFrames) {
   }
   // The guest points at a visitor: the player serves until she thanks.
   say("serving the visitor she points at");
+  // Her visitor may be any customer: the session's own count of them is
+  // served already.
+  player_->SetCustomerLimit(-1);
   const bool served = PlayUntil(
       [&] {
         const std::string now = state();
         return now.empty() || now == "Thanks" || now == "GuestLeaves";
       },
       maxFrames);
+  player_->SetCustomerLimit(options_.orders);
   if (!served) {
     say("the visitor was not served; the story is in '" + state() + "'");
     return false;
@@ -1434,6 +1451,9 @@ bool ScriptedSession::PlaySecondStory(int maxFrames) {
   if (!until([] { return StoryCutscene(kSecondStory) == nullptr; }, "the story's end"))
     return false;
   say("the story ended");
+  // What the player took on meanwhile is finished before the next step.
+  if (!PlayUntil([this] { return player_->IsDone(); }, maxFrames))
+    say("the dishes taken on meanwhile were not all served");
   return true;
 }
 
@@ -1462,6 +1482,10 @@ bool ScriptedSession::Run(int maxFrames) {
     out << "lootbox: still shown after " << maxFrames << " frames\n";
   if (!PlaySpiceStorage(maxFrames))
     out << "spices: the storage's table was not cleared\n";
+  // A second story the save brings (unlocked in an earlier run) is played
+  // before the serving, which its cutscene would stand in the way of.
+  if (taps_ != nullptr && !PlaySecondStory(maxFrames))
+    out << "second story: not played to its end\n";
   bool succeeded =
       PlayUntil([&] { return player_->ServedOrders() >= options_.orders && !player_->IsWaiting(); },
                 maxFrames);

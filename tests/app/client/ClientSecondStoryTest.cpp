@@ -42,10 +42,10 @@ namespace {
 
 using ClientTest::CinematicMode;
 using ClientTest::eCinematicWidgetMode;
-using CoreGame::eScreenType;
-using CoreGame::UI_Manager;
 using ClientTest::SecondStoryObject;
 using ClientTest::SecondStoryState;
+using CoreGame::eScreenType;
+using CoreGame::UI_Manager;
 
 class ClientSecondStory : public ClientTest::ClientTestBed {
  protected:
@@ -147,8 +147,7 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
   ASSERT_GE(gems, asked);
   CoreGame::UI_BuyStateButton* skip = waitScreen->skipButton.Get();
   ASSERT_NE(skip, nullptr);
-  ASSERT_TRUE(skip->Label() != nullptr &&
-              skip->Label()->Text().ends_with(std::to_string(asked)))
+  ASSERT_TRUE(skip->Label() != nullptr && skip->Label()->Text().ends_with(std::to_string(asked)))
       << "the price shows: " << (skip->Label() != nullptr ? skip->Label()->Text() : "no label")
       << " for " << asked;
   ASSERT_TRUE(Taps().TapUi(skip->GetSceneObject()));
@@ -159,8 +158,8 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
     const std::string state = SecondStoryState();
     if (states.empty() || states.back() != state)
       states.push_back(state);
-    if (Current() == eScreenType::CutsceneMode && CinematicMode() == eCinematicWidgetMode::Default &&
-        ClientTest::TopBarHeight() > 0.0f) {
+    if (Current() == eScreenType::CutsceneMode &&
+        CinematicMode() == eCinematicWidgetMode::Default && ClientTest::TopBarHeight() > 0.0f) {
       barsOn = true;
       lockedDuringBars = !Interactable(*button);
     }
@@ -252,8 +251,8 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
       20 * 60 * 60, false);
   // The order query and the recipe query answer in one frame: the story
   // serves pizza only through both.
-  EXPECT_TRUE(seen.count("ServingPizza") != 0) << "the sample level serves only pizza: "
-                                                 << ::testing::PrintToString(seen);
+  EXPECT_TRUE(seen.count("ServingPizza") != 0)
+      << "the sample level serves only pizza: " << ::testing::PrintToString(seen);
   EXPECT_EQ(seen.count("ServingOtherDish"), 0u) << ::testing::PrintToString(seen);
   EXPECT_EQ(orderCharacter, visitor) << "the active order is the visitor's";
 

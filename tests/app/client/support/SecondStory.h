@@ -53,7 +53,7 @@ inline CoreGame::UI_ActiveNarrativeBtnWidget* StageButton(
     return nullptr;
   std::vector<CoreGame::UI_ActiveNarrativeBtnWidget*> buttons;
   CoreGame::UI_Manager::Instance().RootRect()->GetSceneObject().GetComponentsInChildren(buttons,
-                                                                                       true);
+                                                                                        true);
   for (CoreGame::UI_ActiveNarrativeBtnWidget* button : buttons)
     if (button->Model() == task)
       return button;
@@ -83,7 +83,7 @@ inline float TopBarHeight() {
 inline Client::View::UI::Widgets::UI_RateRequestWidget* ShownRateRequest() {
   std::vector<Client::View::UI::Widgets::UI_RateRequestWidget*> widgets;
   CoreGame::UI_Manager::Instance().RootRect()->GetSceneObject().GetComponentsInChildren(widgets,
-                                                                                       false);
+                                                                                        false);
   for (Client::View::UI::Widgets::UI_RateRequestWidget* widget : widgets)
     if (widget->GetSceneObject().ActiveInHierarchy())
       return widget;
