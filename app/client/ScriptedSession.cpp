@@ -1350,7 +1350,8 @@ bool ScriptedSession::PlaySecondStory(int maxFrames) {
     const auto* task = item != nullptr && item->GameModel != nullptr
                            ? item->GameModel->StageTask().Value().get()
                            : nullptr;
-    if (task == nullptr || state() != "Waiting" || !OnScreen(eScreenType::Ovenry))
+    if (task == nullptr || (state() != "Waiting" && state() != "BackSoon") ||
+        !OnScreen(eScreenType::Ovenry))
       return false;
     std::vector<UI_ActiveNarrativeBtnWidget*> buttons;
     UI_Manager::Instance().RootRect()->GetSceneObject().GetComponentsInChildren(buttons);
@@ -1389,6 +1390,11 @@ bool ScriptedSession::PlaySecondStory(int maxFrames) {
     return tap(wait->skipButton.Get()->GetSceneObject(), "the wait's skip");
   };
   if (state() == "Waiting" && !skipTheWait())
+    return false;
+  // A wait that ended by itself: the button calls her in.
+  if (state() == "BackSoon" &&
+      (!until(findButton, "the story's button") ||
+       !tap(button->taskButton.Get()->GetSceneObject(), "the story's button")))
     return false;
   // She comes back under the cinematic bars; her bubble shows once they go.
   Engine::SceneObject* bubble = nullptr;

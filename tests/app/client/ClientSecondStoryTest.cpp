@@ -26,6 +26,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "model/subtasks/BM_SubTask_Wait.h"
 #include "model/tasks/BM_Task.h"
+#include "simulation/ai/IBM_Character.h"
 #include "simulation/level/IV_Character.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/FirstStory.h"
@@ -182,6 +183,18 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
   const glm::vec3 at = guest->SceneNode().GetTransform().Position();
   EXPECT_LT(glm::distance(glm::vec2(door.x, door.z), glm::vec2(at.x, at.z)), 1.5f)
       << "she walked to the door";
+  // The story holds her free will, and she faces the restaurant she looks
+  // around.
+  auto* guestView = guest->SceneNode().GetComponent<V_Character>();
+  ASSERT_NE(guestView, nullptr);
+  ASSERT_NE(guestView->CharacterInteraction(), nullptr);
+  EXPECT_FALSE(guestView->CharacterInteraction()->FreeWillEnabled());
+  glm::vec3 toView = SecondStoryObject("RestaurantView")->GetTransform().Position() - at;
+  glm::vec3 facing = guest->SceneNode().GetTransform().Forward();
+  toView.y = 0.0f;
+  facing.y = 0.0f;
+  EXPECT_GT(glm::dot(glm::normalize(facing), glm::normalize(toView)), 0.9f)
+      << "she does not face the restaurant";
 
   // ---- the bars go; her bubble opens the talk ----
   Engine::SceneObject* bubble = nullptr;
@@ -229,6 +242,15 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
   ASSERT_NE(visitorView, nullptr);
   ASSERT_NE(visitorView->CurrentTaskModel().Value(), nullptr) << "the visitor has an order";
   EXPECT_NE(visitor, &guest->SceneNode()) << "she is no visitor";
+  {
+    glm::vec3 toHim =
+        visitor->GetTransform().Position() - guest->SceneNode().GetTransform().Position();
+    glm::vec3 looks = guest->SceneNode().GetTransform().Forward();
+    toHim.y = 0.0f;
+    looks.y = 0.0f;
+    EXPECT_GT(glm::dot(glm::normalize(looks), glm::normalize(toHim)), 0.9f)
+        << "she does not look at the visitor";
+  }
   for (int i = 0; i < 120; ++i)
     client->Step();
   const glm::vec3 pivot = CameraRig::Instance().CameraPivotPosition();
@@ -276,6 +298,9 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
   EXPECT_TRUE(root.Inventory().SimpleTokens().IsAllAvailable(
       std::vector<std::string>{ClientTest::kSecondStory}));
   EXPECT_EQ(ClientTest::StageButton(task), nullptr) << "the button went with the story";
+  EXPECT_TRUE(ClientTest::StepUntil(
+      *client, [] { return ClientTest::StoryGuest() == nullptr; }, 3600))
+      << "she never went away";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
