@@ -1350,7 +1350,7 @@ bool ScriptedSession::PlaySecondStory(int maxFrames) {
     const auto* task = item != nullptr && item->GameModel != nullptr
                            ? item->GameModel->StageTask().Value().get()
                            : nullptr;
-    if (task == nullptr || (state() != "Waiting" && state() != "BackSoon") ||
+    if (task == nullptr || (state() != "Waiting" && state().rfind("BackSoon", 0) != 0) ||
         !OnScreen(eScreenType::Ovenry))
       return false;
     std::vector<UI_ActiveNarrativeBtnWidget*> buttons;
@@ -1392,7 +1392,7 @@ bool ScriptedSession::PlaySecondStory(int maxFrames) {
   if (state() == "Waiting" && !skipTheWait())
     return false;
   // A wait that ended by itself: the button calls her in.
-  if (state() == "BackSoon" &&
+  if (state().rfind("BackSoon", 0) == 0 &&
       (!until(findButton, "the story's button") ||
        !tap(button->taskButton.Get()->GetSceneObject(), "the story's button")))
     return false;

@@ -5,7 +5,9 @@
 // the guest returns under the cinematic bars, which go when she has arrived;
 // her bubble opens the talk; the first visitor is found and the camera
 // follows him; the order query answers when his order is taken, and once
-// his dish is served she asks for a rating and the stage completes.
+// his dish is served she asks for a rating and the stage completes. A wait
+// that ends while the player is away takes no screen: back in the game the
+// welcome screen comes first, and the stage's button calls the guest in.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -35,6 +37,7 @@
 #include "view/cutscenes/conversations/UI_ConversationScreen.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/tasks/UI_NarrativeWaitTaskDetailsScreen.h"
+#include "view/ui/tasks/UI_WelcomeScreen.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/services/ILocalNotifications.h"
@@ -302,6 +305,56 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
       *client, [] { return ClientTest::StoryGuest() == nullptr; }, 3600))
       << "she never went away";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The wait runs out while the player is away: the story starts again past
+// it and waits for the stage's button, so the welcome screen is what the
+// player meets; the button, tapped, brings her back under the bars.
+TEST_F(ClientSecondStory, AWaitThatEndedAwayLeavesTheWelcomeScreenFirstAndTheButtonCallsHerIn) {
+  auto client = Loaded(Options(7));
+  ServeByTapsUntil(
+      *client, [] { return SecondStoryState() == "Waiting"; }, 30 * 60 * 60);
+  client.reset();
+  clock.AdvanceMs(20 * 60 * 1000);
+  client = Make(7);
+  ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  ASSERT_EQ(Current(), eScreenType::Welcome) << "the story took the screen";
+  ASSERT_TRUE(ClientTest::StepUntil(
+      *client, [] { return SecondStoryState().rfind("BackSoon", 0) == 0; }, 600))
+      << "the story is in " << SecondStoryState();
+  GameModels::Base::Tasks::BM_Task* task = ClientTest::SecondStoryTask();
+  ASSERT_NE(task, nullptr);
+  auto* wait = task->TryFindSubTask<GameModels::BM_SubTask_Wait>(false);
+  ASSERT_NE(wait, nullptr);
+  EXPECT_TRUE(wait->IsCompletedNow());
+  EXPECT_EQ(ClientTest::StoryGuest(), nullptr) << "she came before she was called";
+
+  auto* welcome = OnCurrentScreen<CoreGame::UI_WelcomeScreen>();
+  ASSERT_NE(welcome, nullptr);
+  ASSERT_TRUE(Taps().TapUi(welcome->skipBtn.Get()->GetSceneObject(), 60));
+  ASSERT_TRUE(ClientTest::StepUntil(
+      *client, [] { return Current() == eScreenType::Ovenry; }, 600));
+  CoreGame::UI_ActiveNarrativeBtnWidget* button = ClientTest::StageButton(task);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(ClientTest::StepUntil(
+      *client,
+      [&] { return Taps().Driver().PointOfUi(button->taskButton.Get()->GetSceneObject()).ok; },
+      600));
+  EXPECT_EQ(SecondStoryState().rfind("BackSoon", 0), 0u) << SecondStoryState();
+  ASSERT_TRUE(Taps().TapUi(button->taskButton.Get()->GetSceneObject()));
+  EXPECT_NE(Current(), eScreenType::NarrativeWaitTaskDetails) << "no wait is left to show";
+  bool barsOn = false;
+  ASSERT_TRUE(ClientTest::StepUntil(
+      *client, [] { return SecondStoryState() == "BarsOff"; }, 1800,
+      [&] {
+        barsOn = barsOn || (Current() == eScreenType::CutsceneMode &&
+                            CinematicMode() == eCinematicWidgetMode::Default);
+      }))
+      << "the story stays in " << SecondStoryState();
+  EXPECT_TRUE(barsOn);
+  EXPECT_NE(ClientTest::StoryGuest(), nullptr);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
