@@ -80,6 +80,47 @@ class ClientSecondStory : public ClientTest::ClientTestBed {
     return false;
   }
 
+  // One tap a message on the talk her bubble opened, until it gives way.
+  void TapThroughTheTalk(CoreGame::App::ClientApp& client) {
+    const auto talking = [] {
+      const std::string state = SecondStoryState();
+      return state == "Conversation" || state == "PlayerAgrees" || state.rfind("Guest", 0) == 0;
+    };
+    for (int tap = 0; tap < 12 && talking(); ++tap) {
+      for (int i = 0; i < 40; ++i)
+        client.Step();
+      if (Current() == eScreenType::Conversation) {
+        auto* talk = OnCurrentScreen<CoreGame::UI_ConversationScreen>();
+        ASSERT_NE(talk, nullptr);
+        ASSERT_TRUE(Taps().TapUi(talk->GetSceneObject()));
+      }
+    }
+    ASSERT_FALSE(talking()) << "the talk never ended";
+  }
+
+  // The rate request she asks for answered later by a tap; the stage then
+  // completes with its token held.
+  void AnswerTheRateRequestLaterToTheEnd(CoreGame::App::ClientApp& client) {
+    Client::View::UI::Widgets::UI_RateRequestWidget* rate = nullptr;
+    ASSERT_TRUE(ClientTest::StepUntil(
+        client,
+        [&] {
+          rate = ClientTest::ShownRateRequest();
+          return rate != nullptr && rate->cancelButton.Get() != nullptr &&
+                 Taps().Driver().PointOfUi(rate->cancelButton.Get()->GetSceneObject()).ok;
+        },
+        1200))
+        << "no rate request; the story is in " << SecondStoryState();
+    ASSERT_TRUE(Taps().TapUi(rate->cancelButton.Get()->GetSceneObject(), 60));
+    EXPECT_EQ(ClientTest::ShownRateRequest(), nullptr);
+    ASSERT_TRUE(ClientTest::StepUntil(
+        client, [] { return ClientTest::StoryItem(ClientTest::kSecondStory) == nullptr; }, 1200))
+        << "the story stays in " << SecondStoryState();
+    ASSERT_TRUE(client.StepUntilIdle(600));
+    EXPECT_TRUE(GameModels::GameModelsRoot::BaseRoot().Inventory().SimpleTokens().IsAllAvailable(
+        std::vector<std::string>{ClientTest::kSecondStory}));
+  }
+
   ClientTest::RequestLog made;
 };
 
@@ -215,18 +256,7 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
   EXPECT_FLOAT_EQ(ClientTest::TopBarHeight(), 0.0f);
   EXPECT_TRUE(Interactable(*button)) << "the button takes taps again";
   ASSERT_TRUE(Taps().TapUi(*bubble));
-  for (int tap = 0; tap < 12 && SecondStoryState() != "FindVisitor" &&
-                    SecondStoryState() != "FollowVisitor" && SecondStoryState() != "AskOrder" &&
-                    SecondStoryState() != "AskOrderAgain" && SecondStoryState() != "NoVisitorYet";
-       ++tap) {
-    for (int i = 0; i < 40; ++i)
-      client->Step();
-    if (Current() == eScreenType::Conversation) {
-      auto* talk = OnCurrentScreen<CoreGame::UI_ConversationScreen>();
-      ASSERT_NE(talk, nullptr);
-      ASSERT_TRUE(Taps().TapUi(talk->GetSceneObject()));
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(TapThroughTheTalk(*client));
 
   // ---- a visitor is found and followed ----
   // Customers ask while the restaurant is served: the first who shows his
@@ -282,24 +312,7 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
   EXPECT_EQ(orderCharacter, visitor) << "the active order is the visitor's";
 
   // ---- she asks for a rating; the stage completes ----
-  Client::View::UI::Widgets::UI_RateRequestWidget* rate = nullptr;
-  ASSERT_TRUE(ClientTest::StepUntil(
-      *client,
-      [&] {
-        rate = ClientTest::ShownRateRequest();
-        return rate != nullptr && rate->cancelButton.Get() != nullptr &&
-               Taps().Driver().PointOfUi(rate->cancelButton.Get()->GetSceneObject()).ok;
-      },
-      1200))
-      << "no rate request; the story is in " << SecondStoryState();
-  ASSERT_TRUE(Taps().TapUi(rate->cancelButton.Get()->GetSceneObject(), 60));
-  EXPECT_EQ(ClientTest::ShownRateRequest(), nullptr);
-  ASSERT_TRUE(ClientTest::StepUntil(
-      *client, [] { return ClientTest::StoryItem(ClientTest::kSecondStory) == nullptr; }, 1200))
-      << "the story stays in " << SecondStoryState();
-  ASSERT_TRUE(client->StepUntilIdle(600));
-  EXPECT_TRUE(root.Inventory().SimpleTokens().IsAllAvailable(
-      std::vector<std::string>{ClientTest::kSecondStory}));
+  ASSERT_NO_FATAL_FAILURE(AnswerTheRateRequestLaterToTheEnd(*client));
   EXPECT_EQ(ClientTest::StageButton(task), nullptr) << "the button went with the story";
   EXPECT_TRUE(ClientTest::StepUntil(
       *client, [] { return ClientTest::StoryGuest() == nullptr; }, 3600))
@@ -310,7 +323,8 @@ TEST_F(ClientSecondStory, TheGuestReturnsAfterTheSkippedWaitAndWatchesAVisitorSe
 
 // The wait runs out while the player is away: the story starts again past
 // it and waits for the stage's button, so the welcome screen is what the
-// player meets; the button, tapped, brings her back under the bars.
+// player meets; the button, tapped, brings her back under the bars, and her
+// visit ends as after a skip, the stage completed.
 TEST_F(ClientSecondStory, AWaitThatEndedAwayLeavesTheWelcomeScreenFirstAndTheButtonCallsHerIn) {
   auto client = Loaded(Options(7));
   ServeByTapsUntil(
@@ -354,7 +368,30 @@ TEST_F(ClientSecondStory, AWaitThatEndedAwayLeavesTheWelcomeScreenFirstAndTheBut
       }))
       << "the story stays in " << SecondStoryState();
   EXPECT_TRUE(barsOn);
-  EXPECT_NE(ClientTest::StoryGuest(), nullptr);
+  // The rest of her visit as after a skip: the stage completes, its wait
+  // completed when its time came.
+  IV_Character* guest = ClientTest::StoryGuest();
+  ASSERT_NE(guest, nullptr);
+  Engine::SceneObject* bubble = nullptr;
+  ASSERT_TRUE(ClientTest::StepUntil(
+      *client,
+      [&] {
+        bubble = guest->ShownInteractionBubble();
+        return bubble != nullptr && Current() == eScreenType::Ovenry &&
+               Taps().Driver().PointOfUi(*bubble).ok;
+      },
+      1200));
+  ASSERT_TRUE(Taps().TapUi(*bubble));
+  ASSERT_NO_FATAL_FAILURE(TapThroughTheTalk(*client));
+  ServeByTapsUntil(
+      *client,
+      [] {
+        const std::string state = SecondStoryState();
+        return state.empty() || state == "Thanks" || state == "GuestLeaves";
+      },
+      20 * 60 * 60, false);
+  ASSERT_NO_FATAL_FAILURE(AnswerTheRateRequestLaterToTheEnd(*client));
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
