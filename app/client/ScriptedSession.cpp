@@ -73,8 +73,11 @@
 #include "view/ui/spices/UI_SpiceScreenCell.h"
 #include "view/ui/spices/UI_SpiceScreenItem.h"
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
+#include "view/ui/tasks/UI_ActiveTaskButtons.h"
+#include "view/ui/tasks/UI_NarrativeWaitTaskDetailsScreen.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
+#include "view/ui/widgets/UI_RateRequestWidget.h"
 #include "view/ui/widgets/UI_TipsMessage.h"
 #include "view/ui/widgets/UI_TipsWidget.h"
 #include "view/world/visual/V_LogicUtils.h"
@@ -778,21 +781,37 @@ T* OnShownScreen(eScreenType type) {
   return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
 }
 
-// The story stage the model holds with its task still to do (a new
-// profile's first story once the tutorial ends); empty when none.
-std::string DueStoryStage() {
+constexpr const char* kFirstStory = "st_story_1";
+constexpr const char* kSecondStory = "st_story_2";
+
+// Whether the model holds the story stage `stageId` with its task still to
+// do (a new profile's first story once the tutorial ends).
+bool IsStoryDue(const std::string& stageId) {
   GameModels::BM_Narrative* narrative = GameModels::GameModelsRoot::BaseRoot().Narrative();
   if (narrative == nullptr)
-    return {};
-  for (const auto& [id, stage] : narrative->NarrativeStages().Elements()) {
-    if (stage == nullptr ||
-        stage->StaticData().grouptype() != config_game::NarrativeStageType::Narrative)
-      continue;
-    const auto& task = stage->StageTask().Value();
-    if (task != nullptr && !task->IsCompletedNow())
-      return id;
-  }
-  return {};
+    return false;
+  const auto& stages = narrative->NarrativeStages().Elements();
+  const auto it = stages.find(stageId);
+  if (it == stages.end() || it->second == nullptr)
+    return false;
+  const auto& task = it->second->StageTask().Value();
+  return task != nullptr && !task->IsCompletedNow();
+}
+
+// The cutscene item of the story stage `stageId` while it runs, or null.
+CS_LoadItem* StoryCutscene(const std::string& stageId) {
+  if (!CS_Manager::IsAlive())
+    return nullptr;
+  for (const auto& item : CS_Manager::Instance().StagesCutscenes())
+    if (item != nullptr && item->StageName == stageId)
+      return item.get();
+  return nullptr;
+}
+
+std::string StoryStateOf(const std::string& stageId) {
+  CS_LoadItem* item = StoryCutscene(stageId);
+  Engine::Fsm::StateMachine* machine = item != nullptr ? item->MainFsmObj.Target() : nullptr;
+  return machine != nullptr ? machine->CurrentStateName() : std::string();
 }
 
 }  // namespace
@@ -802,7 +821,8 @@ int TapThroughFirstStory(ClientApp& client,
                          std::ostream* out,
                          const std::function<void()>& afterFrame,
                          SpiceTableClearing spices) {
-  auto running = [] { return StageCutsceneRuns(config_game::NarrativeStageType::Narrative); };
+  // Each story is played by its own steps: this one plays the first.
+  auto running = [] { return StoryCutscene(kFirstStory) != nullptr; };
   auto say = [out](const std::string& line) {
     if (out != nullptr)
       *out << "player: story: " << line << "\n";
@@ -816,9 +836,9 @@ int TapThroughFirstStory(ClientApp& client,
   }
   if (!running()) {
     // No story is due: nothing to play. One that is due must come.
-    const std::string due = DueStoryStage();
-    if (due.empty())
+    if (!IsStoryDue(kFirstStory))
       return 0;
+    const std::string due = kFirstStory;
     for (int waited = 0; waited < maxFrames && !running(); ++waited) {
       client.Step();
       if (afterFrame)
@@ -1313,6 +1333,153 @@ bool ScriptedSession::PlayStory(int maxFrames) {
          0;
 }
 
+bool ScriptedSession::PlaySecondStory(int maxFrames) {
+  std::ostream& out = client_.Out();
+  auto say = [&out](const std::string& line) { out << "player: second story: " << line << "\n"; };
+  if (!IsStoryDue(kSecondStory))
+    return true;
+  TapDriver driver(client_);
+  const auto state = [] { return StoryStateOf(kSecondStory); };
+  auto until = [&](const std::function<bool()>& ready, const std::string& what) {
+    for (int frame = 0; frame < maxFrames && !ready(); ++frame) {
+      client_.Step();
+      roads_->Update();
+    }
+    if (ready())
+      return true;
+    say("gave up waiting for " + what + "; the story is in '" + state() + "'");
+    return false;
+  };
+  auto tap = [&](const Engine::SceneObject& object, const std::string& what) {
+    const TapResult result = driver.TapUi(object);
+    if (!result.ok) {
+      say("cannot tap " + what + ": " + result.error);
+      return false;
+    }
+    say("tapped " + what);
+    return true;
+  };
+  // The stage's button on the HUD counts the guest's wait down.
+  UI_ActiveNarrativeBtnWidget* button = nullptr;
+  const auto findButton = [&] {
+    button = nullptr;
+    CS_LoadItem* item = StoryCutscene(kSecondStory);
+    const auto* task = item != nullptr && item->GameModel != nullptr
+                           ? item->GameModel->StageTask().Value().get()
+                           : nullptr;
+    if (task == nullptr || (state() != "Waiting" && state().rfind("BackSoon", 0) != 0) ||
+        !OnScreen(eScreenType::Ovenry))
+      return false;
+    std::vector<UI_ActiveNarrativeBtnWidget*> buttons;
+    UI_Manager::Instance().RootRect()->GetSceneObject().GetComponentsInChildren(buttons);
+    for (UI_ActiveNarrativeBtnWidget* shown : buttons)
+      if (shown->Model() == task && shown->taskButton.Get() != nullptr &&
+          driver.PointOfUi(shown->taskButton.Get()->GetSceneObject()).ok)
+        button = shown;
+    return button != nullptr;
+  };
+  // Its machine starts at the wait, or past it when the wait ended before
+  // this run (skipped, or over while the game was closed).
+  const auto settled = [&] {
+    const std::string now = state();
+    return !now.empty() && now != "PrepareToNarrative" && now != "CompletePrepare" &&
+           now != "Offer" && now != "ButtonShown" && now != "Resume";
+  };
+  if (!until(settled, "the story's start"))
+    return false;
+  // The stage's button opens the wait screen, whose skip is paid.
+  const auto skipTheWait = [&] {
+    if (!until(findButton, "the story's button") ||
+        !tap(button->taskButton.Get()->GetSceneObject(), "the story's button"))
+      return false;
+    UI_NarrativeWaitTaskDetailsScreen* wait = nullptr;
+    if (!until(
+            [&] {
+              wait = OnShownScreen<UI_NarrativeWaitTaskDetailsScreen>(
+                  eScreenType::NarrativeWaitTaskDetails);
+              return wait != nullptr && wait->skipButton.Get() != nullptr &&
+                     UI_Manager::Instance().CurrentScreenPtr()->IsReady().Value();
+            },
+            "the wait screen"))
+      return false;
+    if (Engine::TextLabel* left = wait->timeText.Get())
+      say("the wait screen shows \"" + left->Text() + "\"");
+    return tap(wait->skipButton.Get()->GetSceneObject(), "the wait's skip");
+  };
+  if (state() == "Waiting" && !skipTheWait())
+    return false;
+  // A wait that ended by itself: the button calls her in.
+  if (state().rfind("BackSoon", 0) == 0 &&
+      (!until(findButton, "the story's button") ||
+       !tap(button->taskButton.Get()->GetSceneObject(), "the story's button")))
+    return false;
+  // She comes back under the cinematic bars; her bubble shows once they go.
+  Engine::SceneObject* bubble = nullptr;
+  if (!until(
+          [&] {
+            IV_Character* guest =
+                BM_LevelManager::IsAlive() && BM_LevelManager::Instance().CharacterSpawner()
+                    ? BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter(
+                          "story_guest")
+                    : nullptr;
+            bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
+            return state() == "BarsOff" && bubble != nullptr && OnScreen(eScreenType::Ovenry) &&
+                   driver.PointOfUi(*bubble).ok;
+          },
+          "the guest's bubble") ||
+      !tap(*bubble, "the guest's bubble"))
+    return false;
+  // One tap a message, until the talk gives way to the restaurant.
+  const auto talking = [&] {
+    return state() == "Conversation" || state().rfind("Guest", 0) == 0 || state() == "PlayerAgrees";
+  };
+  for (int i = 0; i < 12 && talking(); ++i) {
+    for (int frame = 0; frame < 40; ++frame)
+      client_.Step();
+    auto* talk = OnShownScreen<UI_ConversationScreen>(eScreenType::Conversation);
+    if (talk != nullptr && !tap(talk->GetSceneObject(), "the conversation"))
+      return false;
+  }
+  // The guest points at a visitor: the player serves until she thanks.
+  say("serving the visitor she points at");
+  // Her visitor may be any customer: the session's own count of them is
+  // served already.
+  player_->SetCustomerLimit(-1);
+  const bool served = PlayUntil(
+      [&] {
+        const std::string now = state();
+        return now.empty() || now == "Thanks" || now == "GuestLeaves";
+      },
+      maxFrames);
+  player_->SetCustomerLimit(options_.orders);
+  if (!served) {
+    say("the visitor was not served; the story is in '" + state() + "'");
+    return false;
+  }
+  using Client::View::UI::Widgets::UI_RateRequestWidget;
+  UI_RateRequestWidget* rate = nullptr;
+  const auto findRate = [&] {
+    rate = nullptr;
+    std::vector<UI_RateRequestWidget*> widgets;
+    UI_Manager::Instance().RootRect()->GetSceneObject().GetComponentsInChildren(widgets);
+    for (UI_RateRequestWidget* widget : widgets)
+      if (widget->cancelButton.Get() != nullptr &&
+          driver.PointOfUi(widget->cancelButton.Get()->GetSceneObject()).ok)
+        rate = widget;
+    return rate != nullptr;
+  };
+  if (!until(findRate, "the rate request") ||
+      !tap(rate->cancelButton.Get()->GetSceneObject(), "the rate request's later"))
+    return false;
+  if (!until([] { return StoryCutscene(kSecondStory) == nullptr; }, "the story's end"))
+    return false;
+  say("the story ended");
+  // What the player took on meanwhile is finished before the next step.
+  if (!PlayUntil([this] { return player_->IsDone(); }, maxFrames))
+    say("the dishes taken on meanwhile were not all served");
+  return true;
+}
+
 bool ScriptedSession::PlaySpiceStorage(int maxFrames) {
   return TapThroughSpiceStorage(client_, maxFrames, options_.spices, &client_.Out(),
                                 [this] { roads_->Update(); }) >= 0;
@@ -1338,6 +1505,10 @@ bool ScriptedSession::Run(int maxFrames) {
     out << "lootbox: still shown after " << maxFrames << " frames\n";
   if (!PlaySpiceStorage(maxFrames))
     out << "spices: the storage's table was not cleared\n";
+  // A second story the save brings (unlocked in an earlier run) is played
+  // before the serving, which its cutscene would stand in the way of.
+  if (taps_ != nullptr && !PlaySecondStory(maxFrames))
+    out << "second story: not played to its end\n";
   bool succeeded =
       PlayUntil([&] { return player_->ServedOrders() >= options_.orders && !player_->IsWaiting(); },
                 maxFrames);
@@ -1348,6 +1519,9 @@ bool ScriptedSession::Run(int maxFrames) {
       out << "  " << problem << "\n";
   }
   succeeded = answered && succeeded;
+  // The second level brings the second story: it waits for the player.
+  if (succeeded && taps_ != nullptr && !PlaySecondStory(maxFrames))
+    out << "second story: not played to its end\n";
 
   if (succeeded && options_.openChestAndEvent) {
     GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();

@@ -204,6 +204,11 @@ class ScriptedSession {
   // meets on the way included), its steps written to the client's output.
   // True at once when no story is due.
   bool PlayStory(int maxFrames);
+  // The second story once the second level unlocks it, by taps: the
+  // stage's button, the wait screen's skip, the guest's bubble and her talk,
+  // the visitor she points at served, the rate request answered later. True
+  // at once when it is not due.
+  bool PlaySecondStory(int maxFrames);
   // A chest the main screen offers in the lootbox (as it does a new
   // profile's once the tutorial ends), as a player takes it: taps on the
   // window until the main screen is back. True at once when none shows.

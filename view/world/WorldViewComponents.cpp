@@ -48,6 +48,7 @@
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/input/V_OperationsManager.h"
 #include "view/world/services/ClientNotificationsManager.h"
+#include "view/world/services/RateRequestManager.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/services/V_GameNotificationsManager.h"
 #include "view/world/toolkit/UI_BtnHandlers.h"
@@ -172,6 +173,7 @@ void RegisterWorldViewComponents() {
       "ClientNotificationsManager");
   Engine::ComponentRegistry::Register<Client::View::Notifications::V_GameNotificationsManager>(
       "V_GameNotificationsManager");
+  Engine::ComponentRegistry::Register<RateRequestManager>("RateRequestManager");
 }
 
 }  // namespace CoreGame

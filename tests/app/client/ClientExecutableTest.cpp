@@ -368,7 +368,7 @@ TEST_F(ClientExecutable, RestartsOnOneSaveGoOnFromItsTimeAndMakeNoRevenue) {
   ASSERT_GT(latest, 1'700'000'000u);
   for (int restart = 1; restart <= 3; ++restart) {
     SCOPED_TRACE(restart);
-    const ClientRun run = Continue("--frames 14");
+    const ClientRun run = Continue("--frames 20");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     save = ClientTest::ReadOfflineSave(data);
     EXPECT_EQ(revenueTasks(save), revenue);
