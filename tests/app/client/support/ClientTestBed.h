@@ -405,9 +405,18 @@ class ClientTestBed : public ::testing::Test {
     ASSERT_TRUE(client.StepUntilIdle(600));
     if (!toMainScreen)
       return;
-    for (int i = 0; i < 10 && Current() != CoreGame::eScreenType::Ovenry; ++i) {
-      CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
+    // A level-up card shows over the main screen, and takes a tap once its
+    // entrance is over: it is skipped too.
+    for (int i = 0; i < 10; ++i) {
+      bool skipped = false;
+      for (int frame = 0; frame < 60 && !skipped; ++frame) {
+        skipped = CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
+        if (!skipped)
+          client.Step();
+      }
       client.StepUntilIdle(120);
+      if (!skipped && Current() == CoreGame::eScreenType::Ovenry)
+        break;
     }
     ASSERT_EQ(Current(), CoreGame::eScreenType::Ovenry);
   }
