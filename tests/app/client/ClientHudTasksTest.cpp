@@ -1,12 +1,15 @@
 // The client on the bundled content, played by taps on the middle-left
 // HUD's task buttons: the daily button's badge (3 new, then 3 active once
-// its screen was opened and left), the daily screen's three cards, a Go
-// button (the camera's glide to a pizza customer who glows with the bubble,
-// or the token tip when nobody orders the pizza), the regeneration of a done
-// daily task (and the exchange when the gems are short), a claim tapped
-// twice, the chest button's progress screen and its claim, the event
-// button, the flow grade's phone placement card (by its button and by the
-// spice tip), and the food truck, by its stand and by the truck itself.
+// its screen was opened and left), the daily screen's three cards, their
+// progress and rewards filled by serving and paid by their claims, the last
+// one completing the daily task with its chest, a Go button (the camera's
+// glide to a pizza customer who glows with the bubble, or the token tip when
+// nobody orders the pizza), the regeneration of a done day (and the exchange
+// when the gems are short), a claim tapped twice, the chest button's
+// progress screen counting the served stars until the chest comes, the
+// event button, the flow grade's phone placement card (by its button and by
+// the spice tip), the phone's suppliers, one bought, and the food truck, by
+// its stand and by the truck itself.
 // Offline: every request is predicted, answered by the fake server and
 // compared, so a mismatch would show as a desync.
 #include <algorithm>
@@ -427,39 +430,8 @@ TEST_F(ClientHudTasks, ThePlaceThePhoneTipOpensTheFlowGradeAtThePhonesCardAndGlo
   ExpectClean();
 }
 
-TEST_F(ClientHudTasks, RegeneratingTheDoneDailyTaskPaysTheGroupsPriceAndBringsNewCards) {
-  DailyTaskDoneWith(10);
-  auto client = Loaded();
-  const std::vector<uint32_t> before = DailyTaskIds();
-  ASSERT_EQ(before.size(), 1u);
-  OpenDailyScreen();
-  auto* screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
-  ASSERT_NE(screen, nullptr);
-  CoreGame::UI_BuyStateButton* regenerate = screen->regenerateTasksButton.Get();
-  ASSERT_NE(regenerate, nullptr);
-  ASSERT_TRUE(regenerate->GetSceneObject().ActiveInHierarchy());
-  const int64_t gems = Held("gems");
-
-  Tap(regenerate->GetSceneObject());
-  ASSERT_TRUE(client->StepUntilIdle(600));
-  for (int i = 0; i < 60; ++i)
-    client->Step();
-  EXPECT_EQ(Made("RegenerateTasksRequest"), 1u);
-  EXPECT_EQ(gems - Held("gems"), 2);
-  // Cleared within its served period, the entry is served again at once.
-  const std::vector<uint32_t> after = DailyTaskIds();
-  ASSERT_EQ(after.size(), 1u);
-  EXPECT_GT(after.front(), before.front()) << "a new task, not the old one";
-  EXPECT_FALSE(regenerate->GetSceneObject().ActiveInHierarchy());
-  const auto cards = screen->CardsInOrder();
-  ASSERT_EQ(cards.size(), 3u);
-  for (CoreGame::UI_SubTask* card : cards) {
-    ASSERT_NE(card->Model(), nullptr);
-    EXPECT_FALSE(card->Model()->IsCompletedNow());
-  }
-  ExpectClean();
-}
-
+// The done day with too few gems: a save edit, as taps bring a new profile
+// to a done day (its cards and its chest's stars) with gems to spare.
 TEST_F(ClientHudTasks, RegeneratingWithTooFewGemsOpensTheExchangeAndKeepsTheButton) {
   DailyTaskDoneWith(1);
   auto client = Loaded();
@@ -525,8 +497,9 @@ TEST_F(ClientHudTasks, AReadyCardClaimedTwiceQuicklySendsOneRequestAndPaysOnce) 
 // rewards once; the tables card is skipped, and the last done card
 // completes the daily task by itself, whose chest lands in the inventory:
 // the screen gives way to the main screen, which offers the chest. The
-// chest task's star card takes its place.
-TEST_F(ClientHudTasks, ServedCardsPayTheirClaimsAndTheLastDoneCardBringsTheDailyChest) {
+// chest task's star card takes its place; once the stars are served too,
+// the day is over and its regeneration, paid, brings a new day's cards.
+TEST_F(ClientHudTasks, ServedCardsPayTheirClaimsTheLastBringsTheChestAndTheDoneDayIsRegenerated) {
   auto client = Loaded();
   OpenDailyScreen();
   auto* screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
@@ -609,6 +582,7 @@ TEST_F(ClientHudTasks, ServedCardsPayTheirClaimsAndTheLastDoneCardBringsTheDaily
   EXPECT_EQ(Made("SkipSubTaskRequest"), 1u);
   EXPECT_EQ(Made("CompleteTaskRequest"), 0u) << "the daily task needs no claim";
   EXPECT_TRUE(daily->IsCompletedNow());
+  const uint32_t doneDay = daily->TaskInvId();
   EXPECT_EQ(HeldChests(), chests + 1) << "its chest";
   for (int i = 0; i < 30 && Current() == eScreenType::DailyQuestTaskProcess; ++i)
     client->Step();
@@ -623,7 +597,47 @@ TEST_F(ClientHudTasks, ServedCardsPayTheirClaimsAndTheLastDoneCardBringsTheDaily
   const auto cards = screen->CardsInOrder();
   ASSERT_EQ(cards.size(), 1u);
   ASSERT_NE(cards.front()->Model(), nullptr);
-  EXPECT_EQ(cards.front()->Model(), ChestStars()) << "the chest task's star card follows";
+  GameModels::BM_SubTask_HasResources* stars = ChestStars();
+  EXPECT_EQ(cards.front()->Model(), stars) << "the chest task's star card follows";
+  ASSERT_NE(stars, nullptr);
+  Tap(screen->closeButton.Get()->GetSceneObject());
+
+  // Served until the chest task is done too: the day is over, and the
+  // screen offers its regeneration for the group's price.
+  CoreGame::UI_SubTask::Task* chestTask = stars->ParentTask();
+  ServeByTapsUntil(
+      *client, [&] { return chestTask->IsCompletedNow(); }, 60 * 60 * 40, false);
+  if (HasFatalFailure())
+    return;
+  ASSERT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  OpenDailyScreen();
+  screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->completedView.Get()->ActiveSelf());
+  EXPECT_FALSE(screen->inProgressView.Get()->ActiveSelf());
+  CoreGame::UI_BuyStateButton* regenerate = screen->regenerateTasksButton.Get();
+  ASSERT_NE(regenerate, nullptr);
+  ASSERT_TRUE(regenerate->GetSceneObject().ActiveInHierarchy());
+  const int64_t gems = Held("gems");
+  made.Clear();
+  Tap(regenerate->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  for (int i = 0; i < 60; ++i)
+    client->Step();
+  EXPECT_EQ(Made("RegenerateTasksRequest"), 1u);
+  EXPECT_EQ(gems - Held("gems"), 2);
+  // Cleared within its served period, the entry is served again at once.
+  const std::vector<uint32_t> after = DailyTaskIds();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_GT(after.front(), doneDay) << "a new task, not the old one";
+  EXPECT_FALSE(regenerate->GetSceneObject().ActiveInHierarchy());
+  const auto fresh = screen->CardsInOrder();
+  ASSERT_EQ(fresh.size(), 3u);
+  for (CoreGame::UI_SubTask* card : fresh) {
+    ASSERT_NE(card->Model(), nullptr);
+    EXPECT_FALSE(card->Model()->IsCompletedNow());
+  }
   ExpectClean();
 }
 
