@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "model/subtasks/BM_SubTask.h"
@@ -32,11 +33,16 @@ inline CoreGame::UI_DailyQuestBtnWidget* DailyQuestButton() {
              : nullptr;
 }
 
-// The daily screen, opened by a tap on its HUD button; null (the test has
-// failed) when it does not show.
+// The daily screen, opened by a tap on its HUD button (a level-up card
+// over it skipped first, as a player does); null (the test has failed)
+// when it does not show.
 inline CoreGame::UI_DailyTasksScreen* OpenDailyScreen(TestTaps& taps) {
   CoreGame::UI_DailyQuestBtnWidget* daily = DailyQuestButton();
   EXPECT_NE(daily, nullptr);
+  for (int i = 0;
+       daily != nullptr && i < 300 && !taps.Driver().PointOfUi(daily->GetSceneObject()).ok; ++i)
+    if (!CoreGame::App::TapToSkipNewItemPopup(taps.Driver()))
+      taps.Driver().Frames(1);
   if (daily == nullptr || !taps.TapUi(daily->GetSceneObject(), 90))
     return nullptr;
   CoreGame::UI_Screen* screen = CoreGame::UI_Manager::Instance().CurrentScreenPtr();
