@@ -406,8 +406,12 @@ class ClientTestBed : public ::testing::Test {
     if (!toMainScreen)
       return;
     // A level-up card shows over the main screen, and takes a tap once its
-    // entrance is over: it is skipped too.
+    // entrance is over: it is skipped too. A chest the play earned (the
+    // daily chest's stars) is opened.
     for (int i = 0; i < 10; ++i) {
+      if (Current() == CoreGame::eScreenType::LootBox) {
+        ASSERT_GE(CoreGame::App::TapThroughLootBox(client, 6000, {}), 0);
+      }
       bool skipped = false;
       for (int frame = 0; frame < 60 && !skipped; ++frame) {
         skipped = CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
