@@ -574,15 +574,16 @@ TEST_F(ClientHudTasks, ServedCardsPayTheirClaimsTheLastBringsTheChestAndTheDoneD
   // The third card's skip is the last one: the task completes by itself.
   CoreGame::UI_SubTask* tables = CardOf(*screen, pdata::SubTaskTypeHasEnvObjects);
   ASSERT_NE(tables, nullptr);
-  CoreGame::UI_SubTask::Task* daily = tables->TaskModel();
-  ASSERT_NE(daily, nullptr);
+  // Held weakly: a done task leaves its entry when its time is up.
+  const CoreGame::WeakRef<CoreGame::UI_SubTask::Task> daily(tables->TaskModel());
+  ASSERT_NE(daily.Target(), nullptr);
+  const uint32_t doneDay = daily.Target()->TaskInvId();
   const size_t chests = HeldChests();
   made.Clear();
   ASSERT_EQ(ClientTest::SkipOpenCards(*client, Taps(), *screen), 1u);
   EXPECT_EQ(Made("SkipSubTaskRequest"), 1u);
   EXPECT_EQ(Made("CompleteTaskRequest"), 0u) << "the daily task needs no claim";
-  EXPECT_TRUE(daily->IsCompletedNow());
-  const uint32_t doneDay = daily->TaskInvId();
+  EXPECT_TRUE(daily.Target() == nullptr || daily.Target()->IsCompletedNow());
   EXPECT_EQ(HeldChests(), chests + 1) << "its chest";
   for (int i = 0; i < 30 && Current() == eScreenType::DailyQuestTaskProcess; ++i)
     client->Step();
@@ -604,9 +605,9 @@ TEST_F(ClientHudTasks, ServedCardsPayTheirClaimsTheLastBringsTheChestAndTheDoneD
 
   // Served until the chest task is done too: the day is over, and the
   // screen offers its regeneration for the group's price.
-  CoreGame::UI_SubTask::Task* chestTask = stars->ParentTask();
+  // Until no chest task counts stars: it is done (or gone once done).
   ServeByTapsUntil(
-      *client, [&] { return chestTask->IsCompletedNow(); }, 60 * 60 * 40, false);
+      *client, [] { return ChestStars() == nullptr; }, 60 * 60 * 40, false);
   if (HasFatalFailure())
     return;
   ASSERT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
@@ -695,7 +696,7 @@ TEST_F(ClientHudTasks, TheChestScreenCountsTheServedStarsAndTheThirdBringsTheChe
   const size_t chests = HeldChests();
   made.Clear();
   ServeByTapsUntil(
-      *client, [&] { return chestTask->IsCompletedNow(); }, 60 * 60 * 40, false);
+      *client, [] { return ChestStars() == nullptr; }, 60 * 60 * 40, false);
   if (HasFatalFailure())
     return;
   EXPECT_EQ(Made("CompleteTaskRequest"), 0u) << "the chest needs no claim";

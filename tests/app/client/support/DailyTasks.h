@@ -10,9 +10,11 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
+#include "core/events/WeakRef.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "model/subtasks/BM_SubTask.h"
+#include "model/tasks/BM_Task.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
@@ -84,22 +86,36 @@ inline CoreGame::UI_Button* ShownClaimButton(CoreGame::App::ClientApp& client,
   return nullptr;
 }
 
-// Taps the skip of every open card of the screen, one after the other,
-// each once the answer to the one before has come; the skips tapped.
+// Taps the skip of every open card of the screen's task, one after the
+// other, each once the answer to the one before has come; the cards are
+// looked up again after each skip (the last one completes the task, whose
+// cards then go); the skips tapped.
 inline size_t SkipOpenCards(CoreGame::App::ClientApp& client,
                             TestTaps& taps,
                             CoreGame::UI_DailyTasksScreen& screen) {
+  auto openCard = [&screen](const CoreGame::UI_SubTask::Task* task) -> CoreGame::UI_SubTask* {
+    for (CoreGame::UI_SubTask* card : screen.CardsInOrder()) {
+      GameModels::BM_SubTask* subTask = card->Model();
+      if (subTask != nullptr && !subTask->IsCompletedNow() && !subTask->IsReadyForCompleteNow() &&
+          (task == nullptr || card->TaskModel() == task))
+        return card;
+    }
+    return nullptr;
+  };
+  CoreGame::UI_SubTask* first = openCard(nullptr);
+  if (first == nullptr)
+    return 0;
+  const CoreGame::WeakRef<CoreGame::UI_SubTask::Task> task(first->TaskModel());
   size_t skipped = 0;
-  for (CoreGame::UI_SubTask* card : screen.CardsInOrder()) {
-    GameModels::BM_SubTask* subTask = card->Model();
-    if (subTask == nullptr || subTask->IsCompletedNow() || subTask->IsReadyForCompleteNow())
-      continue;
+  for (CoreGame::UI_SubTask* card = first; card != nullptr;) {
     CoreGame::UI_BuyStateButton* skip = ShownSkipButton(client, *card);
     EXPECT_NE(skip, nullptr) << "an open card offers its skip";
     if (skip == nullptr || !taps.TapUi(skip->GetSceneObject(), 1))
       return skipped;
     EXPECT_TRUE(client.StepUntilIdle(600));
     ++skipped;
+    const CoreGame::UI_SubTask::Task* still = task.Target();
+    card = still != nullptr && !still->IsCompletedNow() ? openCard(still) : nullptr;
   }
   return skipped;
 }
