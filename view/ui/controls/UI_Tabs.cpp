@@ -6,7 +6,6 @@
 #include "core/components/BaseUtils.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "model/state/BM_RecipesScreen.h"
 #include "shell/resources/ResourceManager.h"
 #include "view/ui/framework/UI_Style.h"
@@ -121,10 +120,6 @@ void UI_Tabs::OnTabLoaded(UI_Tab* tab,
     Paint(tab, UI_StylesStorage::GetTabStyle_Active());
   }
   tabs.emplace(id, tab);
-  // The row's layout group places its tabs side by side only when it is
-  // laid out again: a tab that arrives after the row was made asks for it.
-  if (rowIndex >= 0 && static_cast<size_t>(rowIndex) < tabRows.size())
-    Engine::LayoutRebuilder::MarkLayoutForRebuild(*tabRows[static_cast<size_t>(rowIndex)]);
 }
 
 bool UI_Tabs::SetActiveTab(const std::string& tabId) {
