@@ -1,7 +1,8 @@
 // The chat bubbles customers show over their heads in the played client:
-// the messages come from the characters' own actions (the scripted order
-// and meal send none), and each one shows its icon and text from the
-// message records.
+// the messages come from the characters' own actions (waiting in the queue,
+// sitting down to order), each one shows its icon and text from the
+// message records, and while one shows it stands in for the customer's
+// order bubble, which comes back when it ends.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
+#include "view/ui/hud/UI_InteractionElement.h"
 #include "view/ui/hud/UI_MessageElement.h"
 #include "view/world/environment/V_Character.h"
 
@@ -68,14 +70,53 @@ TEST_F(ClientCharacterMessages, AQueuingCustomerLooksAroundAndAnImpatientOneSays
   for (int i = 0; i < 60 * 3 + 30; ++i)
     client->Step();
   EXPECT_EQ(Showing(*client, shown), nullptr);
+}
 
-  // The customer's impatience reaches its bubble the same way.
-  ASSERT_NE(customer->CharacterInteractionObject(), nullptr);
-  customer->CharacterInteractionObject()->SendAIMessage("Impatient");
-  client->Step();
-  EXPECT_EQ(Showing(*client, impatient), customer);
+// A customer who sits down says what she wants (her order action's own
+// message, not the scripted player's): the chat bubble, with the order's icon, stands in for her
+// order bubble while it lasts, three seconds, and then the order bubble comes back.
+TEST_F(ClientCharacterMessages, ASeatedCustomersOrderWordCoversHerOrderBubbleThenItComesBack) {
+  auto client = Loaded();
+  const std::string order = LocalizationManager::GetText("ai_msg_order");
+  ASSERT_NE(order, "ai_msg_order");
+  // The player serves, so that seats free up and the next customer sits.
+  V_Character* customer = nullptr;
+  ServeByTapsUntil(
+      *client, [&] { return (customer = Showing(*client, order)) != nullptr; }, 60 * 60 * 10,
+      false);
+  if (HasFatalFailure())
+    return;
+  ASSERT_NE(customer, nullptr) << "no seated customer said her order";
+  CoreGame::UI_MessageElement& chat = *Chat(*customer);
+  ASSERT_NE(chat.IconImage(), nullptr);
   EXPECT_EQ(chat.IconImage()->SpriteName().Path(),
-            CoreGame::UI_CommonIconsStorage::GetSprite("interaction_wait").Path());
+            CoreGame::UI_CommonIconsStorage::GetSprite("interaction_order").Path());
+  auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(customer->Hud());
+  ASSERT_NE(hud, nullptr);
+  // While she speaks, her order bubble, once made, stays hidden.
+  int spoken = 0;
+  bool covered = false;
+  for (; spoken < 60 * 4 && chat.IsActive(); ++spoken) {
+    CoreGame::UI_InteractionElement* bubble = hud->CurrentAvailableInteraction();
+    if (bubble != nullptr && hud->ShowsOrderBubble()) {
+      covered = true;
+      ASSERT_NE(bubble->CanvasGroupControl(), nullptr);
+      EXPECT_TRUE(bubble->CanvasGroupControl()->IsHide()) << "frame " << spoken;
+    }
+    client->Step();
+  }
+  EXPECT_FALSE(chat.IsActive());
+  EXPECT_LE(spoken, 60 * 3 + 2) << "the message lasts three seconds";
+  EXPECT_GE(spoken, 60 * 2) << "the message lasts three seconds";
+  ASSERT_TRUE(covered) << "her order bubble came while she spoke";
+  // Then the order bubble shows again, and the chat bubble goes.
+  for (int i = 0; i < 60; ++i)
+    client->Step();
+  ASSERT_TRUE(hud->ShowsOrderBubble());
+  EXPECT_FALSE(hud->CurrentAvailableInteraction()->CanvasGroupControl()->IsHide());
+  EXPECT_EQ(customer->ShownInteractionBubble(),
+            &hud->CurrentAvailableInteraction()->GetSceneObject());
+  EXPECT_FALSE(chat.IsVisible());
 }
 
 }  // namespace

@@ -109,8 +109,12 @@ class ClientCouriers : public ClientTest::ClientTestBed {
     BackToTheMainScreen();
   }
   void BackToTheMainScreen() {
-    // The cards a level-up leaves go as a player skips through them.
+    // The cards a level-up leaves go as a player skips through them, and a
+    // chest the play earned (the daily chest's stars) is opened.
     for (int i = 0; i < 20; ++i) {
+      if (Current() == eScreenType::LootBox) {
+        ASSERT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
+      }
       CoreGame::App::TapDriver& driver = Taps().Driver();
       const char* levelUp = CoreGame::UI_LvlUpContentBase::cSkipBtnTag;
       const bool skipped = CoreGame::App::TapToSkipNewItemPopup(driver) ||

@@ -1,12 +1,15 @@
 // The client on the bundled content, played by taps on the middle-left
 // HUD's task buttons: the daily button's badge (3 new, then 3 active once
-// its screen was opened and left), the daily screen's three cards, a Go
-// button (the camera's glide to a pizza customer who glows with the bubble,
-// or the token tip when nobody orders the pizza), the regeneration of a done
-// daily task (and the exchange when the gems are short), a claim tapped
-// twice, the chest button's progress screen and its claim, the event
-// button, the flow grade's phone placement card (by its button and by the
-// spice tip), and the food truck, by its stand and by the truck itself.
+// its screen was opened and left), the daily screen's three cards, their
+// progress and rewards filled by serving and paid by their claims, the last
+// one completing the daily task with its chest, a Go button (the camera's
+// glide to a pizza customer who glows with the bubble, or the token tip when
+// nobody orders the pizza), the regeneration of a done day (and the exchange
+// when the gems are short), a claim tapped twice, the chest button's
+// progress screen counting the served stars until the chest comes, the
+// event button, the flow grade's phone placement card (by its button and by
+// the spice tip), the phone's suppliers, one bought, and the food truck, by
+// its stand and by the truck itself.
 // Offline: every request is predicted, answered by the fake server and
 // compared, so a mismatch would show as a desync.
 #include <algorithm>
@@ -36,7 +39,9 @@
 #include "model/state/BM_Account.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/subtasks/BM_SubTask_HasResources.h"
 #include "model/subtasks/BM_SubTask_Order.h"
+#include "model/subtasks/BM_SubTask_SpendResources.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Tasks.h"
 #include "requests/IRequest.h"
@@ -44,12 +49,16 @@
 #include "schemas/value_rules/SavedPdata.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/DailyTasks.h"
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/RequestLog.h"
 #include "tests/app/client/support/SavedTasks.h"
 #include "tests/app/client/support/SeatedCustomers.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
+#include "view/ui/controls/UI_ProgressBarWidget.h"
+#include "view/ui/controls/UI_ProgressViews.h"
+#include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/events/UI_EventDetailsScreen.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
@@ -210,10 +219,42 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
     return glm::vec2(screen.x, screen.y);
   }
   void OpenDailyScreen() {
-    auto* daily = HudButton<CoreGame::UI_DailyQuestBtnWidget>();
-    ASSERT_NE(daily, nullptr);
-    Tap(daily->GetSceneObject());
+    ASSERT_NE(ClientTest::OpenDailyScreen(Taps()), nullptr);
     ASSERT_EQ(Current(), eScreenType::DailyQuestTaskProcess);
+  }
+  // The daily screen's card of the sub-task of kind `type`.
+  static CoreGame::UI_SubTask* CardOf(const CoreGame::UI_DailyTasksScreen& screen,
+                                      pdata::SubTaskType type) {
+    for (CoreGame::UI_SubTask* card : screen.CardsInOrder())
+      if (card->Model() != nullptr && card->Model()->SubTaskType() == type)
+        return card;
+    return nullptr;
+  }
+  static GameModels::BM_SubTask_HasResources* ChestStars() {
+    auto* entry =
+        GameModels::GameModelsRoot::BaseRoot().Tasks().TryFindTasksEntry("DailyTask", "DailyChest");
+    if (entry == nullptr)
+      return nullptr;
+    for (const auto& task : entry->EntryTasks().Elements())
+      if (!task->IsCompletedNow())
+        return task->TryFindSubTask<GameModels::BM_SubTask_HasResources>(false);
+    return nullptr;
+  }
+  static size_t HeldChests() {
+    return GameModels::GameModelsRoot::BaseRoot().Inventory().Chests().Elements().size();
+  }
+  // The labels of the reward widget's shown elements.
+  static std::vector<std::string> ShownRewards(CoreGame::UI_RewardWidget* widget) {
+    std::vector<std::string> shown;
+    if (widget == nullptr)
+      return shown;
+    for (size_t i = 0; i < widget->rewardElements.items.size(); ++i) {
+      CoreGame::UI_RewardElementWidget* element = widget->rewardElements[i];
+      if (element != nullptr && element->GetSceneObject().ActiveInHierarchy() &&
+          element->label.Get() != nullptr)
+        shown.push_back(element->label.Get()->Text());
+    }
+    return shown;
   }
 
   ClientTest::RequestLog made;
@@ -389,39 +430,8 @@ TEST_F(ClientHudTasks, ThePlaceThePhoneTipOpensTheFlowGradeAtThePhonesCardAndGlo
   ExpectClean();
 }
 
-TEST_F(ClientHudTasks, RegeneratingTheDoneDailyTaskPaysTheGroupsPriceAndBringsNewCards) {
-  DailyTaskDoneWith(10);
-  auto client = Loaded();
-  const std::vector<uint32_t> before = DailyTaskIds();
-  ASSERT_EQ(before.size(), 1u);
-  OpenDailyScreen();
-  auto* screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
-  ASSERT_NE(screen, nullptr);
-  CoreGame::UI_BuyStateButton* regenerate = screen->regenerateTasksButton.Get();
-  ASSERT_NE(regenerate, nullptr);
-  ASSERT_TRUE(regenerate->GetSceneObject().ActiveInHierarchy());
-  const int64_t gems = Held("gems");
-
-  Tap(regenerate->GetSceneObject());
-  ASSERT_TRUE(client->StepUntilIdle(600));
-  for (int i = 0; i < 60; ++i)
-    client->Step();
-  EXPECT_EQ(Made("RegenerateTasksRequest"), 1u);
-  EXPECT_EQ(gems - Held("gems"), 2);
-  // Cleared within its served period, the entry is served again at once.
-  const std::vector<uint32_t> after = DailyTaskIds();
-  ASSERT_EQ(after.size(), 1u);
-  EXPECT_GT(after.front(), before.front()) << "a new task, not the old one";
-  EXPECT_FALSE(regenerate->GetSceneObject().ActiveInHierarchy());
-  const auto cards = screen->CardsInOrder();
-  ASSERT_EQ(cards.size(), 3u);
-  for (CoreGame::UI_SubTask* card : cards) {
-    ASSERT_NE(card->Model(), nullptr);
-    EXPECT_FALSE(card->Model()->IsCompletedNow());
-  }
-  ExpectClean();
-}
-
+// The done day with too few gems: a save edit, as taps bring a new profile
+// to a done day (its cards and its chest's stars) with gems to spare.
 TEST_F(ClientHudTasks, RegeneratingWithTooFewGemsOpensTheExchangeAndKeepsTheButton) {
   DailyTaskDoneWith(1);
   auto client = Loaded();
@@ -468,17 +478,7 @@ TEST_F(ClientHudTasks, AReadyCardClaimedTwiceQuicklySendsOneRequestAndPaysOnce) 
   CoreGame::UI_SubTask* ready = cards.front();  // ready cards go on top
   ASSERT_NE(ready->Model(), nullptr);
   ASSERT_TRUE(ready->Model()->IsReadyForCompleteNow());
-  CoreGame::UI_Button* claim = nullptr;
-  for (int i = 0; i < 60 && claim == nullptr; ++i) {
-    std::vector<CoreGame::UI_Button*> buttons;
-    if (Engine::RectTransform* container = ready->ClaimContainer())
-      container->GetSceneObject().GetComponentsInChildren(buttons);
-    for (CoreGame::UI_Button* b : buttons)
-      if (b->GetSceneObject().ActiveInHierarchy())
-        claim = b;
-    if (claim == nullptr)
-      client->Step();
-  }
+  CoreGame::UI_Button* claim = ClientTest::ShownClaimButton(*client, *ready);
   ASSERT_NE(claim, nullptr);
   const int64_t gold = Held("gold");
   // Two taps at the claim button, one frame apart, before any answer.
@@ -492,22 +492,228 @@ TEST_F(ClientHudTasks, AReadyCardClaimedTwiceQuicklySendsOneRequestAndPaysOnce) 
   ExpectClean();
 }
 
-TEST_F(ClientHudTasks, TheChestButtonOpensItsScreenAndOnceTheStarsAreDoneClaimsTheChest) {
+// A new profile's daily cards by taps: each shows its progress and its
+// reward; serving fills the pizza and tomato cards, whose claims pay their
+// rewards once; the tables card is skipped, and the last done card
+// completes the daily task by itself, whose chest lands in the inventory:
+// the screen gives way to the main screen, which offers the chest. The
+// chest task's star card takes its place; once the stars are served too,
+// the day is over and its regeneration, paid, brings a new day's cards.
+TEST_F(ClientHudTasks, ServedCardsPayTheirClaimsTheLastBringsTheChestAndTheDoneDayIsRegenerated) {
   auto client = Loaded();
+  OpenDailyScreen();
+  auto* screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
+  ASSERT_NE(screen, nullptr);
+  struct CardCase {
+    pdata::SubTaskType type;
+    const char* progressBefore;
+    const char* progressReady;
+    const char* reward;
+    int64_t gold;
+  };
+  const CardCase served[] = {
+      {pdata::SubTaskTypeMakeRecipes, "0/2", "2/2", "0.20", 20},
+      {pdata::SubTaskTypeUsingIngridients, "0/3", "3/3", "0.15", 15},
+  };
+  std::vector<GameModels::BM_SubTask*> subTasks;
+  for (const CardCase& c : served) {
+    CoreGame::UI_SubTask* card = CardOf(*screen, c.type);
+    ASSERT_NE(card, nullptr) << c.type;
+    subTasks.push_back(card->Model());
+    ASSERT_NE(card->ProgressLabel(), nullptr);
+    EXPECT_EQ(card->ProgressLabel()->Text(), c.progressBefore) << c.type;
+    EXPECT_FLOAT_EQ(card->ProgressBar()->Progress(), 0.0f) << c.type;
+    EXPECT_TRUE(card->ProgressView()->ActiveSelf()) << c.type;
+    EXPECT_FALSE(card->CompleteView()->ActiveSelf()) << c.type;
+    EXPECT_EQ(ShownRewards(card->Rewards()), std::vector<std::string>{c.reward}) << c.type;
+    EXPECT_EQ(card->ClaimContainer()->GetSceneObject().ChildCount(), 0u) << "nothing to claim yet";
+  }
+  EXPECT_EQ(screen->tasksProgressLabel.Get()->Text(), "0/3");
+  Tap(screen->closeButton.Get()->GetSceneObject());
+
+  ServeByTapsUntil(
+      *client,
+      [&] {
+        return std::all_of(subTasks.begin(), subTasks.end(),
+                           [](GameModels::BM_SubTask* s) { return s->IsReadyForCompleteNow(); });
+      },
+      60 * 60 * 10);
+  if (HasFatalFailure())
+    return;
+  OpenDailyScreen();
+  screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GE(screen->CardsInOrder().size(), 2u);
+  int done = 0;
+  for (const CardCase& c : served) {
+    CoreGame::UI_SubTask* card = CardOf(*screen, c.type);
+    ASSERT_NE(card, nullptr) << c.type;
+    GameModels::BM_SubTask* subTask = card->Model();
+    EXPECT_TRUE(subTask->IsReadyForCompleteNow());
+    const auto cards = screen->CardsInOrder();
+    EXPECT_LT(std::find(cards.begin(), cards.end(), card) - cards.begin(), 2)
+        << "a ready card goes on top";
+    EXPECT_EQ(card->ProgressLabel()->Text(), c.progressReady) << c.type;
+    EXPECT_FLOAT_EQ(card->ProgressBar()->Progress(), 1.0f) << c.type;
+    EXPECT_TRUE(card->CompleteView()->ActiveSelf()) << c.type;
+    CoreGame::UI_Button* claim = ClientTest::ShownClaimButton(*client, *card);
+    ASSERT_NE(claim, nullptr) << c.type;
+    made.Clear();
+    const int64_t gold = Gold();
+    ASSERT_TRUE(Taps().TapUi(claim->GetSceneObject(), 1));
+    ASSERT_TRUE(client->StepUntilIdle(600));
+    EXPECT_EQ(Made("CompleteSubTaskRequest"), 1u) << c.type;
+    EXPECT_EQ(Gold() - gold, c.gold) << c.type;
+    EXPECT_TRUE(subTask->IsCompletedNow()) << c.type;
+    EXPECT_EQ(card->ClaimContainer()->GetSceneObject().ChildCount(), 0u) << c.type;
+    EXPECT_EQ(card->ActionsContainer()->GetSceneObject().ChildCount(), 0u) << c.type;
+    EXPECT_TRUE(card->SubTaskCompletedView()->ActiveSelf()) << c.type;
+    EXPECT_EQ(screen->tasksProgressLabel.Get()->Text(), std::to_string(++done) + "/3");
+  }
+
+  // The third card's skip is the last one: the task completes by itself.
+  CoreGame::UI_SubTask* tables = CardOf(*screen, pdata::SubTaskTypeHasEnvObjects);
+  ASSERT_NE(tables, nullptr);
+  // Held weakly: a done task leaves its entry when its time is up.
+  const CoreGame::WeakRef<CoreGame::UI_SubTask::Task> daily(tables->TaskModel());
+  ASSERT_NE(daily.Target(), nullptr);
+  const uint32_t doneDay = daily.Target()->TaskInvId();
+  const size_t chests = HeldChests();
+  made.Clear();
+  ASSERT_EQ(ClientTest::SkipOpenCards(*client, Taps(), *screen), 1u);
+  EXPECT_EQ(Made("SkipSubTaskRequest"), 1u);
+  EXPECT_EQ(Made("CompleteTaskRequest"), 0u) << "the daily task needs no claim";
+  EXPECT_TRUE(daily.Target() == nullptr || daily.Target()->IsCompletedNow());
+  EXPECT_EQ(HeldChests(), chests + 1) << "its chest";
+  for (int i = 0; i < 30 && Current() == eScreenType::DailyQuestTaskProcess; ++i)
+    client->Step();
+  EXPECT_NE(Current(), eScreenType::DailyQuestTaskProcess) << "a held chest leaves the screen";
+  ASSERT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  EXPECT_EQ(HeldChests(), chests) << "the chest was opened";
+
+  OpenDailyScreen();
+  screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
+  ASSERT_NE(screen, nullptr);
+  const auto cards = screen->CardsInOrder();
+  ASSERT_EQ(cards.size(), 1u);
+  ASSERT_NE(cards.front()->Model(), nullptr);
+  GameModels::BM_SubTask_HasResources* stars = ChestStars();
+  EXPECT_EQ(cards.front()->Model(), stars) << "the chest task's star card follows";
+  ASSERT_NE(stars, nullptr);
+  Tap(screen->closeButton.Get()->GetSceneObject());
+
+  // Served until the chest task is done too: the day is over, and the
+  // screen offers its regeneration for the group's price.
+  // Until no chest task counts stars: it is done (or gone once done).
+  ServeByTapsUntil(
+      *client, [] { return ChestStars() == nullptr; }, 60 * 60 * 40, false);
+  if (HasFatalFailure())
+    return;
+  ASSERT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  OpenDailyScreen();
+  screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->completedView.Get()->ActiveSelf());
+  EXPECT_FALSE(screen->inProgressView.Get()->ActiveSelf());
+  CoreGame::UI_BuyStateButton* regenerate = screen->regenerateTasksButton.Get();
+  ASSERT_NE(regenerate, nullptr);
+  ASSERT_TRUE(regenerate->GetSceneObject().ActiveInHierarchy());
+  const int64_t gems = Held("gems");
+  made.Clear();
+  Tap(regenerate->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  for (int i = 0; i < 60; ++i)
+    client->Step();
+  EXPECT_EQ(Made("RegenerateTasksRequest"), 1u);
+  EXPECT_EQ(gems - Held("gems"), 2);
+  // Cleared within its served period, the entry is served again at once.
+  const std::vector<uint32_t> after = DailyTaskIds();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_GT(after.front(), doneDay) << "a new task, not the old one";
+  EXPECT_FALSE(regenerate->GetSceneObject().ActiveInHierarchy());
+  const auto fresh = screen->CardsInOrder();
+  ASSERT_EQ(fresh.size(), 3u);
+  for (CoreGame::UI_SubTask* card : fresh) {
+    ASSERT_NE(card->Model(), nullptr);
+    EXPECT_FALSE(card->Model()->IsCompletedNow());
+  }
+  ExpectClean();
+}
+
+// The chest button's progress screen on a new profile, by taps: no star yet
+// (0/3, the time left, the chest's possible rewards), its Go button with no
+// star-paying customer on the level shows the cook's tip; then serving
+// earns the stars, each counted by the screen, and the third completes the
+// chest task by itself: the chest lands in the inventory and the main
+// screen offers it.
+TEST_F(ClientHudTasks, TheChestScreenCountsTheServedStarsAndTheThirdBringsTheChest) {
+  auto client = Loaded();
+  GameModels::BM_SubTask_HasResources* stars = ChestStars();
+  ASSERT_NE(stars, nullptr);
+  CoreGame::UI_SubTask::Task* chestTask = stars->ParentTask();
   auto* chest = HudButton<CoreGame::UI_ChestBtnWidget>();
   ASSERT_NE(chest, nullptr);
   ASSERT_TRUE(chest->GetSceneObject().ActiveInHierarchy());
-  ASSERT_NE(chest->TaskModel(), nullptr);
-  Tap(chest->GetSceneObject());
-  ASSERT_EQ(Current(), eScreenType::DailyChestTaskProcess);
-  auto* progress = OnCurrentScreen<CoreGame::UI_DailyChestTaskProcessScreen>();
+  EXPECT_EQ(chest->TaskModel(), chestTask);
+  auto openChestScreen = [&]() -> CoreGame::UI_DailyChestTaskProcessScreen* {
+    Tap(chest->GetSceneObject());
+    EXPECT_EQ(Current(), eScreenType::DailyChestTaskProcess);
+    return OnCurrentScreen<CoreGame::UI_DailyChestTaskProcessScreen>();
+  };
+  auto* progress = openChestScreen();
   ASSERT_NE(progress, nullptr);
+  auto shownCount = [&] {
+    const Engine::TextLabel* label = progress->progressView.Get()->progressLabel.Get();
+    const std::string text = label != nullptr ? label->Text() : std::string();
+    return text.substr(text.rfind(' ') + 1);
+  };
+  EXPECT_EQ(shownCount(), "0/3");
+  EXPECT_EQ(progress->headerText.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText("daily_chest_process_header"));
+  EXPECT_FALSE(progress->timeText.Get()->Text().empty());
+  EXPECT_FALSE(ShownRewards(progress->rewardWidget.Get()).empty()) << "what the chest may hold";
+  ASSERT_TRUE(Taps().TapUi(progress->goButton.Get()->GetSceneObject(), 30));
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  auto* tip = OnUi<Client::View::UI::Widgets::UI_TipsMessage>();
+  ASSERT_NE(tip, nullptr) << "no customer pays stars yet: the cook says how to earn them";
+  EXPECT_EQ(tip->descriptionLabel.Get()->Text(), Kelvra::Game::LocalizationManager::GetText(
+                                                     "tip_msg_satisfy_daily_chest_customers_desc"));
+  ASSERT_TRUE(Taps().TapUi(tip->okButton.Get()->GetSceneObject(), 30));
+
+  // Served until the first star: the screen counts it.
+  ServeByTapsUntil(
+      *client, [&] { return stars->ProgressValueNow() >= 1; }, 60 * 60 * 30);
+  if (HasFatalFailure())
+    return;
+  progress = openChestScreen();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(shownCount(), std::to_string(stars->ProgressValueNow()) + "/3");
   Tap(progress->closeButton.Get()->GetSceneObject());
   ASSERT_EQ(Current(), eScreenType::Ovenry);
-  EXPECT_EQ(Made("CompleteTaskRequest"), 0u);
-  client.reset();
 
-  // Three stars earned: the sub-task is done, the chest waits for its tap.
+  const size_t chests = HeldChests();
+  made.Clear();
+  ServeByTapsUntil(
+      *client, [] { return ChestStars() == nullptr; }, 60 * 60 * 40, false);
+  if (HasFatalFailure())
+    return;
+  EXPECT_EQ(Made("CompleteTaskRequest"), 0u) << "the chest needs no claim";
+  EXPECT_EQ(HeldChests(), chests + 1);
+  EXPECT_FALSE(chest->GetSceneObject().ActiveInHierarchy()) << "a done chest task hides its button";
+  ASSERT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  EXPECT_EQ(HeldChests(), chests) << "the chest was opened";
+  ExpectClean();
+}
+
+// A chest task whose stars are done but which is not yet completed (its
+// auto-completion did not run: the save edit makes that state, which play
+// does not leave) waits for the chest button's tap, which claims it once
+// the answer comes and then opens the chest.
+TEST_F(ClientHudTasks, AChestTaskLeftUnclaimedIsClaimedByTheChestButton) {
+  Loaded().reset();
   pdata::PDataGameBase document = Saved();
   pdata::TasksProgress* entry = DailyEntry(document, "DailyChest");
   ASSERT_NE(entry, nullptr);
@@ -520,8 +726,8 @@ TEST_F(ClientHudTasks, TheChestButtonOpensItsScreenAndOnceTheStarsAreDoneClaimsT
   held->set_count(3);
   Save(document);
 
-  client = Loaded();
-  chest = HudButton<CoreGame::UI_ChestBtnWidget>();
+  auto client = Loaded();
+  auto* chest = HudButton<CoreGame::UI_ChestBtnWidget>();
   ASSERT_NE(chest, nullptr);
   ASSERT_TRUE(chest->completedBadge.Get()->ActiveSelf());
   ASSERT_TRUE(Taps().TapUi(chest->GetSceneObject(), 0));
@@ -689,8 +895,9 @@ TEST_F(ClientHudTasks, WithoutAFoodTruckTaskTheTruckRefusesTapsAndNothingOpens) 
 
 // The side tasks of the level's objects come alive as a new profile plays:
 // serving customers by taps reaches the second level, whose token starts the
-// phone's suppliers and the food truck's order; a player who then leaves the
-// restaurant for twenty minutes finds the register's revenue waiting.
+// phone's suppliers, one of which the player buys, and the food truck's
+// order; a player who then leaves the restaurant for twenty minutes finds
+// the register's revenue waiting.
 TEST_F(ClientHudTasks, ANewProfileServingToTheSecondLevelMeetsThePhoneTheTruckAndTheRegister) {
   auto client = Loaded();
   auto& tasks = GameModels::GameModelsRoot::BaseRoot().Tasks();
@@ -723,6 +930,38 @@ TEST_F(ClientHudTasks, ANewProfileServingToTheSecondLevelMeetsThePhoneTheTruckAn
   EXPECT_EQ(shownCards, 3u);
   auto* suppliers = OnCurrentScreen<CoreGame::UI_SuppliersScreen>();
   ASSERT_NE(suppliers, nullptr);
+  // The cheapest supplier bought by its button: its price paid, its goods
+  // given, its card sold out, and the phone counts one fewer.
+  CoreGame::UI_SupplierCard* cheapest = nullptr;
+  for (size_t i = 0; i < suppliers->SupplierCardCount(); ++i) {
+    CoreGame::UI_SupplierCard* card = suppliers->SupplierCardAt(i);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Model(), nullptr);
+    EXPECT_FALSE(card->IsSoldOut());
+    if (cheapest == nullptr ||
+        card->Model()->ProgressMax().Value() < cheapest->Model()->ProgressMax().Value())
+      cheapest = card;
+  }
+  ASSERT_NE(cheapest, nullptr);
+  const auto& goods = cheapest->Model()->RewardList().RewardsTokens();
+  ASSERT_EQ(goods.size(), 1u);
+  const std::string good = goods.front()->ItemTypeId();
+  const int64_t count = goods.front()->Count();
+  EXPECT_EQ(cheapest->headerText.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText("token_" + good + "_name"));
+  const int64_t price = cheapest->Model()->ProgressMax().Value();
+  const int64_t gold = Gold();
+  const int64_t held = Held(good);
+  ASSERT_GE(gold, price) << "the second level pays a supplier";
+  made.Clear();
+  ASSERT_TRUE(Taps().TapUi(cheapest->buyButton.Get()->GetSceneObject(), 1));
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  EXPECT_EQ(Made("CompleteSubTaskRequest"), 1u) << ::testing::PrintToString(made.Types());
+  EXPECT_TRUE(cheapest->Model()->IsCompletedNow());
+  EXPECT_TRUE(cheapest->IsSoldOut());
+  EXPECT_EQ(gold - Gold(), price);
+  EXPECT_EQ(Held(good) - held, count) << good;
+  EXPECT_EQ(phone->countText.Get()->Text(), "2");
   ASSERT_TRUE(Taps().TapUi(suppliers->closeButton.Get()->GetSceneObject(), 30));
   client->StepUntilIdle(120);
   ASSERT_EQ(Current(), eScreenType::Ovenry);
@@ -747,11 +986,11 @@ TEST_F(ClientHudTasks, ANewProfileServingToTheSecondLevelMeetsThePhoneTheTruckAn
   ASSERT_EQ(Current(), eScreenType::Welcome);
   auto* welcome = OnCurrentScreen<CoreGame::UI_WelcomeScreen>();
   ASSERT_NE(welcome, nullptr);
-  const int64_t gold = Held("gold");
+  const int64_t goldBefore = Held("gold");
   Tap(welcome->skipBtn.Get()->GetSceneObject());
   client->StepUntilIdle(120);
   EXPECT_EQ(Current(), eScreenType::Ovenry);
-  EXPECT_GT(Held("gold"), gold) << "the revenue was collected";
+  EXPECT_GT(Held("gold"), goldBefore) << "the revenue was collected";
   ExpectClean();
 }
 

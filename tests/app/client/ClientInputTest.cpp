@@ -1,8 +1,10 @@
 // Scripted touches on the sample restaurant through the real client: the
 // level scene's gesture router and camera rig turn pointer events into a
 // tap on an appliance that reaches its cooking HUD, a tap on a customer that
-// reaches the customer's HUD, and into a long press that opens the placement
-// editor on a table, a drag that moves it (the watch command's frames show
+// reaches the customer's HUD, a drag that pans the camera while a
+// customer's bubble keeps its place above her head, and into a long press
+// that fills its ring under the finger and opens the placement editor on a
+// table, a drag that moves it (the watch command's frames show
 // it) and a confirmation that the offline fake server applies to the model.
 // A touch on a UI control lying over something of the world makes exactly
 // one interaction: the UI takes its touches first, the world gets only what
@@ -10,6 +12,8 @@
 // input switches; a desync turns them off and the reload's loading turns
 // gesture input back on. The client also starts the developer overlay and
 // releases it when it goes.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -39,19 +43,23 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "model/state/environment/BM_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/MainScreenHud.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
+#include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/cooking/UI_OrderScreeen.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
 #include "view/ui/hud/UI_InteractionElement.h"
+#include "view/ui/hud/UI_SelectObjProgressHUD.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shop/UI_EnvironmentEditorScreen.h"
@@ -468,6 +476,50 @@ TEST_F(ClientInputTest, ATouchOnUiOverTheWorldMakesExactlyOneInteraction) {
   EXPECT_EQ(Errors(), ClientTest::Journal{});
 }
 
+// A finger's drag across the floor pans the camera: a seated customer's
+// order bubble moves across the screen with her, and stays where it was
+// above her head.
+TEST_F(ClientInputTest, ADragPansTheCameraAndACustomersBubbleKeepsItsPlaceAboveHerHead) {
+  Start();
+  V_Character* customer = WaitForACustomer();
+  ASSERT_NE(customer, nullptr) << "a customer sits with her order";
+  Engine::SceneObject* bubble = customer->ShownInteractionBubble();
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_NE(customer->HudTransform(), nullptr);
+  const Engine::Transform& head = *customer->HudTransform();
+  // Above her head on the screen: the bubble's offset is turned with the
+  // camera, so it points up the screen whichever way the camera looks.
+  auto expectAbove = [&](const char* when) {
+    const glm::vec3 offset =
+        CoreGame::CameraManager::Instance().MainCamera().GetTransform().Rotation() *
+        glm::vec3(0.0f, 0.65f, 0.0f);
+    EXPECT_LT(glm::length(bubble->GetTransform().Position() - (head.Position() + offset)), 1e-3f)
+        << when;
+    const glm::vec2 above = ScreenOf(bubble->GetTransform().Position()) - ScreenOf(head.Position());
+    EXPECT_GT(above.y, 10.0f) << when;
+    EXPECT_LT(std::abs(above.x), 2.0f) << when;
+  };
+  expectAbove("before the drag");
+  const glm::vec2 headBefore = ScreenOf(head.Position());
+
+  // The drag starts on the UI-free floor below the screen's middle.
+  const glm::vec2 from(static_cast<float>(Engine::Screen::Width()) / 2.0f,
+                       static_cast<float>(Engine::Screen::Height()) * 0.35f);
+  const glm::vec3 eyeBefore = MainCameraPosition();
+  Drag(from, {-240.0f, 160.0f});
+  // The camera's glide settles.
+  for (int i = 0, still = 0; i < 300 && still < 10; ++i) {
+    const glm::vec3 eye = MainCameraPosition();
+    Frames(1);
+    still = MainCameraPosition() == eye ? still + 1 : 0;
+  }
+  ASSERT_GT(glm::length(MainCameraPosition() - eyeBefore), 0.1f) << "the drag panned the camera";
+  ASSERT_EQ(customer->ShownInteractionBubble(), bubble);
+  EXPECT_GT(glm::length(ScreenOf(head.Position()) - headBefore), 50.0f)
+      << "she moved across the screen";
+  expectAbove("after the drag");
+}
+
 TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServer) {
   Start(true);
   // The bare table of the hall (the kitchen's grid is static).
@@ -487,14 +539,39 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
   const glm::vec3 startPoint = TapPoint(*table);
   const Engine::Texture before = Watched();
 
-  // Held past the long press's time: the editor opens on the table.
+  // Held past the long press's time: the editor opens on the table. While
+  // the finger holds, a ring under it fills, and goes once the table is
+  // lifted.
   const glm::vec2 from = ScreenOf(startPoint);
   Taps().PressAt(from);
   const float hold = V_LobbyGameControl::Instance().longPressGesture.Get()->TimeToPress();
-  Frames(static_cast<int>(hold * 60.0f) + 9);
-  CoreGame::IUI_EnvironmentEditorScreen* screen =
-      CoreGame::IUI_Manager::Instance()->GetCurrentEnvironmentEditorScreen();
+  CoreGame::UI_SelectObjProgressHUD* ring = nullptr;
+  for (auto* found : client->Runtime().Scenes().FindComponents<CoreGame::UI_SelectObjProgressHUD>())
+    ring = found;
+  ASSERT_NE(ring, nullptr) << "the level loads the long press's ring";
+  std::vector<float> fills;
+  CoreGame::IUI_EnvironmentEditorScreen* screen = nullptr;
+  for (int i = 0; i < static_cast<int>(hold * 60.0f) + 9 && screen == nullptr; ++i) {
+    Frames(1);
+    screen = CoreGame::IUI_Manager::Instance()->GetCurrentEnvironmentEditorScreen();
+    if (screen == nullptr && ring->IsShown()) {
+      ASSERT_NE(ring->ProgressBar(), nullptr);
+      fills.push_back(ring->ProgressBar()->image.Get()->FillAmount());
+      auto* canvas = ring->GetSceneObject().GetComponentInParent<Engine::Canvas>();
+      ASSERT_NE(canvas, nullptr);
+      const glm::vec2 at = Engine::RectTransformUtility::WorldToScreenPoint(
+          canvas->EventCamera(), ring->GetTransform().Position());
+      EXPECT_LT(glm::length(at - from), 2.0f) << "the ring stands under the finger";
+    }
+  }
+  Frames(9);
+  screen = CoreGame::IUI_Manager::Instance()->GetCurrentEnvironmentEditorScreen();
   ASSERT_NE(screen, nullptr) << "the long press opens the editor";
+  ASSERT_GE(fills.size(), 10u) << "the ring shows while the finger holds";
+  EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << ::testing::PrintToString(fills);
+  EXPECT_LT(fills.front(), 0.2f);
+  EXPECT_GT(fills.back(), 0.9f) << "full as the table lifts";
+  EXPECT_FALSE(ring->IsShown()) << "the ring goes with the lift";
   EXPECT_EQ(screen->Target(), table);
   EXPECT_TRUE(table->IsEditModeEnabled().Value());
 

@@ -3,10 +3,12 @@
 // skip price, a tap (or two quick ones) sends one skip request for that
 // task and sub-task and pays what was shown, and the card then shows the
 // sub-task done, without its buttons, and the screen counts it. With too
-// few gems the tap opens the currency exchange and sends nothing. Offline:
+// few gems (the player spent them on two spice boxes and two skips) the tap
+// opens the currency exchange and sends nothing. Offline:
 // every request is predicted, answered by the fake server and compared, so
 // a mismatch would show as a desync.
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,21 +18,27 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "model/commerce/BM_PriceList_InGame.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_InventorySpicesBox.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "model/subtasks/BM_SubTask.h"
 #include "model/tasks/BM_Task.h"
 #include "tests/app/client/support/ClientTestBed.h"
-#include "tests/app/client/support/OfflineSave.h"
+#include "tests/app/client/support/DailyTasks.h"
 #include "tests/app/client/support/RequestLog.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/spices/UI_SpiceScreenCell.h"
+#include "view/ui/spices/UI_SpiceStorageScreen.h"
 #include "view/ui/tasks/UI_DailyTasksScreen.h"
 #include "view/ui/tasks/UI_SubTask.h"
-#include "view/ui/tasks/UI_TasksButtonWidgets.h"
 
 namespace {
 
@@ -47,35 +55,6 @@ class ClientSubTaskSkip : public ClientTest::ClientTestBed {
     return client;
   }
 
-  // The daily screen, opened by a tap on its HUD button.
-  CoreGame::UI_DailyTasksScreen* OpenDailyScreen() {
-    CoreGame::UI_ScreenWidget* hud =
-        UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_MiddleLeft);
-    auto* daily =
-        hud != nullptr
-            ? hud->GetSceneObject().GetComponentInChildren<CoreGame::UI_DailyQuestBtnWidget>(true)
-            : nullptr;
-    EXPECT_NE(daily, nullptr);
-    if (daily == nullptr)
-      return nullptr;
-    Tap(daily->GetSceneObject());
-    EXPECT_EQ(Current(), eScreenType::DailyQuestTaskProcess);
-    return OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
-  }
-
-  // The card's shown skip button, once its template has loaded.
-  static CoreGame::UI_BuyStateButton* SkipButton(CoreGame::App::ClientApp& client,
-                                                 CoreGame::UI_SubTask& card) {
-    for (int i = 0; i < 60; ++i) {
-      if (Engine::RectTransform* actions = card.ActionsContainer())
-        if (auto* skip =
-                actions->GetSceneObject().GetComponentInChildren<CoreGame::UI_BuyStateButton>())
-          if (skip->GetSceneObject().ActiveInHierarchy() && skip->IsVisible())
-            return skip;
-      client.Step();
-    }
-    return nullptr;
-  }
   // How much of the gem price the list asks.
   static int64_t GemsAsked(const GameModels::BM_SubTask& subTask) {
     const auto* price = subTask.SkipPrice();
@@ -95,7 +74,7 @@ class ClientSubTaskSkip : public ClientTest::ClientTestBed {
 TEST_F(ClientSubTaskSkip, ATappedSkipPaysThePriceShownAndTheCardShowsTheSubTaskDone) {
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
-  CoreGame::UI_DailyTasksScreen* screen = OpenDailyScreen();
+  CoreGame::UI_DailyTasksScreen* screen = ClientTest::OpenDailyScreen(Taps());
   ASSERT_NE(screen, nullptr);
   const auto cards = screen->CardsInOrder();
   ASSERT_FALSE(cards.empty());
@@ -105,7 +84,7 @@ TEST_F(ClientSubTaskSkip, ATappedSkipPaysThePriceShownAndTheCardShowsTheSubTaskD
   ASSERT_NE(subTask, nullptr);
   ASSERT_NE(task, nullptr);
   ASSERT_FALSE(subTask->IsCompletedNow());
-  CoreGame::UI_BuyStateButton* skip = SkipButton(*client, *card);
+  CoreGame::UI_BuyStateButton* skip = ClientTest::ShownSkipButton(*client, *card);
   ASSERT_NE(skip, nullptr) << "an open sub-task with a skip price offers its skip";
   const int64_t price = GemsAsked(*subTask);
   ASSERT_GT(price, 0);
@@ -153,23 +132,54 @@ TEST_F(ClientSubTaskSkip, ATappedSkipPaysThePriceShownAndTheCardShowsTheSubTaskD
 }
 
 TEST_F(ClientSubTaskSkip, WithTooFewGemsTheSkipOpensTheExchangeAndSendsNothing) {
-  // A save edit: taps cannot bring a new profile below a skip's price. Its
-  // gems pay the three daily skips with some left, and the done daily task
-  // offers no claim, so no new daily task can be bought to spend the rest.
-  Loaded().reset();
-  pdata::PDataGameBase document = Saved();
-  ASSERT_TRUE(ClientTest::SetSavedToken(document, "gems", 1));
-  Save(document);
+  // A new profile's first run stops in the spice storage with the crate's
+  // spices on the table: the player buys boxes 2 and 3 there, clears the
+  // table and closes the storage.
+  auto client = Make(7);
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ClientTest::PlayFirstTutorial(*client, CoreGame::App::SpiceTableClearing::Leave);
+  if (HasFatalFailure())
+    return;
+  made.Start();
+  const int64_t gems = Held("gems");
+  auto& boxes = GameModels::GameModelsRoot::BaseRoot().Inventory().SpicesBoxes().Elements();
+  ASSERT_GE(boxes.size(), 3u);
+  auto* storage = OnCurrentScreen<CoreGame::UI_SpiceStorageScreen>();
+  ASSERT_NE(storage, nullptr);
+  for (size_t box : {1u, 2u}) {
+    CoreGame::UI_BuyStateButton* unlock = storage->CupboardCell(box)->lockWidget.unlockButton.Get();
+    ASSERT_NE(unlock, nullptr) << box;
+    ASSERT_TRUE(Taps().TapUi(unlock->GetSceneObject())) << box;
+    ASSERT_TRUE(client->StepUntilIdle(600));
+    ASSERT_FALSE(boxes.at(box)->IsLocked().Value()) << box;
+  }
+  EXPECT_EQ(gems - Held("gems"), 7) << "boxes 2 and 3 cost 2 and 5 gems";
+  std::ostringstream steps;
+  ASSERT_GE(CoreGame::App::TapThroughSpiceStorage(
+                *client, 3000, CoreGame::App::SpiceTableClearing::Atomize, &steps, {}),
+            0)
+      << steps.str();
+  ASSERT_TRUE(client->StepUntilIdle(600));
 
-  auto client = Loaded();
-  CoreGame::UI_DailyTasksScreen* screen = OpenDailyScreen();
+  // Two of the daily cards skipped: what is left pays no third skip.
+  CoreGame::UI_DailyTasksScreen* screen = ClientTest::OpenDailyScreen(Taps());
   ASSERT_NE(screen, nullptr);
-  const auto cards = screen->CardsInOrder();
-  ASSERT_FALSE(cards.empty());
-  CoreGame::UI_SubTask* card = cards.front();
+  std::vector<CoreGame::UI_SubTask*> cards = screen->CardsInOrder();
+  ASSERT_EQ(cards.size(), 3u);
+  for (size_t i = 0; i < 2; ++i) {
+    CoreGame::UI_BuyStateButton* skip = ClientTest::ShownSkipButton(*client, *cards[i]);
+    ASSERT_NE(skip, nullptr) << i;
+    ASSERT_TRUE(Taps().TapUi(skip->GetSceneObject(), 1)) << i;
+    ASSERT_TRUE(client->StepUntilIdle(600));
+    ASSERT_TRUE(cards[i]->Model()->IsCompletedNow()) << i;
+  }
+  ASSERT_EQ(made.Count("SkipSubTaskRequest"), 2u) << ::testing::PrintToString(made.Types());
+  EXPECT_EQ(Held("gems"), 1);
+  made.Clear();
+  CoreGame::UI_SubTask* card = cards[2];
   GameModels::BM_SubTask* subTask = card->Model();
   ASSERT_NE(subTask, nullptr);
-  CoreGame::UI_BuyStateButton* skip = SkipButton(*client, *card);
+  CoreGame::UI_BuyStateButton* skip = ClientTest::ShownSkipButton(*client, *card);
   ASSERT_NE(skip, nullptr);
   ASSERT_LT(Held("gems"), GemsAsked(*subTask));
   EXPECT_TRUE(skip->IsNotEnoughMoney());
@@ -180,7 +190,7 @@ TEST_F(ClientSubTaskSkip, WithTooFewGemsTheSkipOpensTheExchangeAndSendsNothing) 
   EXPECT_EQ(made.Count("SkipSubTaskRequest"), 0u) << ::testing::PrintToString(made.Types());
   EXPECT_EQ(Held("gems"), 1);
   EXPECT_FALSE(subTask->IsCompletedNow());
-  EXPECT_EQ(SkipButton(*client, *card), skip) << "the skip is still offered";
+  EXPECT_EQ(ClientTest::ShownSkipButton(*client, *card), skip) << "the skip is still offered";
   ExpectClean();
 }
 

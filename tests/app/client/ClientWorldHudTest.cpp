@@ -2,8 +2,8 @@
 // HUDs over the restaurant's objects. The phone counts what its task still
 // asks and opens the suppliers; the cash register shows the revenue it holds
 // until the welcome screen collects it; the hall's HUD names the event that
-// the hall can hold. Offline: every request is predicted, answered by the
-// fake server and compared, so a mismatch would show as a desync.
+// the hall can hold; the campaign spot, panned to, opens the campaign. Offline: every request is
+// predicted, answered by the fake server and compared, so a mismatch would show as a desync.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +16,9 @@
 #include "app/client/ClientApp.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/components/GameTagsManager.h"
+#include "core/view/CameraManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -355,17 +358,43 @@ TEST_F(ClientWorldHud, TheTerracesMarkerOpensItsPurchaseAndBuyingOpensTheTerrace
   ExpectCleanRun();
 }
 
-TEST_F(ClientWorldHud, TheCampaignSpotShowsItsHudWhileFewVisitorsWait) {
+// The campaign spot lies off the screen after the first run: the player
+// pans the camera to it by drags, and a tap on it reaches its HUD, which
+// opens the campaign screen.
+TEST_F(ClientWorldHud, TheCampaignSpotShowsItsHudWhileFewVisitorsWaitAndATapOpensTheCampaign) {
   auto client = Loaded();
   const auto spots = client->Runtime().Scenes().FindComponents<V_Interaction_AdvertisingCampaign>();
   ASSERT_EQ(spots.size(), 1u) << "the level has one campaign spot";
-  auto* hud =
-      spots.front()->GetSceneObject().GetComponentInChildren<CoreGame::UI_AdvertisingCampaignHUD>();
+  V_Interaction_AdvertisingCampaign& spot = *spots.front();
+  auto* hud = spot.GetSceneObject().GetComponentInChildren<CoreGame::UI_AdvertisingCampaignHUD>();
   ASSERT_NE(hud, nullptr);
   ASSERT_LT(GameModels::GameModelsRoot::BaseRoot().Energy().NotAcceptedEnergyTasksCount().Value(),
             V_Interaction_AdvertisingCampaign::cMaxWaitingEnergyTasks);
   EXPECT_TRUE(hud->IsActive().Value());
-  EXPECT_TRUE(spots.front()->IsReadyToTap());
+  EXPECT_TRUE(spot.IsReadyToTap());
+
+  const glm::vec2 middle(static_cast<float>(Engine::Screen::Width()) / 2.0f,
+                         static_cast<float>(Engine::Screen::Height()) / 2.0f);
+  for (int drag = 0; drag < 12 && !Taps().Driver().PointOfWorldObject(spot.GetSceneObject()).ok;
+       ++drag) {
+    const glm::vec3 at = CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(
+        spot.GetTransform().Position());
+    glm::vec2 by = middle - glm::vec2(at.x, at.y);
+    if (glm::length(by) > 300.0f)
+      by *= 300.0f / glm::length(by);
+    const glm::vec2 from(middle.x, static_cast<float>(Engine::Screen::Height()) * 0.35f);
+    ASSERT_TRUE(Taps().PressAt(from));
+    for (int i = 1; i <= 12; ++i)
+      Taps().MoveTo(from + by * (static_cast<float>(i) / 12.0f));
+    Taps().Release();
+    for (int i = 0; i < 60; ++i)
+      client->Step();
+  }
+  int clicks = 0;
+  hud->ClickEvent().AddListener(listeners, [&clicks] { ++clicks; });
+  ASSERT_TRUE(Taps().TapWorldObject(spot.GetSceneObject(), 90));
+  EXPECT_EQ(clicks, 1) << "the tap reached the spot's HUD";
+  EXPECT_EQ(Current(), eScreenType::AdvertisingCampaign);
   ExpectCleanRun();
 }
 

@@ -407,9 +407,22 @@ class ClientTestBed : public ::testing::Test {
     ASSERT_TRUE(client.StepUntilIdle(600));
     if (!toMainScreen)
       return;
-    for (int i = 0; i < 10 && Current() != CoreGame::eScreenType::Ovenry; ++i) {
-      CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
+    // A level-up card shows over the main screen, and takes a tap once its
+    // entrance is over: it is skipped too. A chest the play earned (the
+    // daily chest's stars) is opened.
+    for (int i = 0; i < 10; ++i) {
+      if (Current() == CoreGame::eScreenType::LootBox) {
+        ASSERT_GE(CoreGame::App::TapThroughLootBox(client, 6000, {}), 0);
+      }
+      bool skipped = false;
+      for (int frame = 0; frame < 60 && !skipped; ++frame) {
+        skipped = CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
+        if (!skipped)
+          client.Step();
+      }
       client.StepUntilIdle(120);
+      if (!skipped && Current() == CoreGame::eScreenType::Ovenry)
+        break;
     }
     ASSERT_EQ(Current(), CoreGame::eScreenType::Ovenry);
     // A card left over the main screen is skipped too, and a recipe the
