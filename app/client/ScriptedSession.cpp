@@ -63,6 +63,7 @@
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/hud/UI_AreaHUD.h"
 #include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shop/UI_EditEnvObjectHUD.h"
@@ -75,6 +76,9 @@
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
 #include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/tasks/UI_NarrativeWaitTaskDetailsScreen.h"
+#include "view/ui/tasks/UI_WelcomeScreen.h"
+#include "view/ui/widgets/UI_EventsWidget.h"
+#include "view/ui/widgets/UI_EventsWidget_Frame.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
 #include "view/ui/widgets/UI_RateRequestWidget.h"
@@ -1492,9 +1496,198 @@ bool ScriptedSession::PlayLootBox(int maxFrames) {
   return taps >= 0;
 }
 
+namespace {
+
+GameModels::BM_Chest* HeldChest() {
+  for (const auto& [id, held] :
+       GameModels::GameModelsRoot::BaseRoot().Inventory().Chests().Elements())
+    if (held->Count().Value() != 0)
+      return held.get();
+  return nullptr;
+}
+
+int64_t GoldHeld() {
+  const auto& held =
+      GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
+  auto it = held.find("gold");
+  return it == held.end() ? 0 : int64_t{it->second->Amount().Value()};
+}
+
+// The requests queued while it lives whose data is a `Data`, in order.
+template <class Data>
+class RequestsMade {
+ public:
+  RequestsMade() {
+    Requests::Requester::Instance()->AddedEvent().AddListener(
+        listener_, [this](const std::shared_ptr<Requests::IRequest>& request) {
+          if (request != nullptr && dynamic_cast<const Data*>(&request->RequestData()) != nullptr)
+            made_.push_back(request);
+        });
+  }
+  const std::vector<std::shared_ptr<Requests::IRequest>>& Made() const { return made_; }
+
+ private:
+  WeakCallbacksStorage listener_;
+  std::vector<std::shared_ptr<Requests::IRequest>> made_;
+};
+
+}  // namespace
+
+bool ScriptedSession::OpenAChest(int maxFrames) {
+  GameModels::BM_Chest* chest = HeldChest();
+  if (chest == nullptr) {
+    PassOver("open a chest", "no chest is held");
+    return true;
+  }
+  Result open;
+  open.action = "open a chest";
+  open.requestType = "OpenChestRequest";
+  return Await(open, chest->GetOperationData_OpenChest().CreateRequest(), maxFrames);
+}
+
+bool ScriptedSession::StartTheEvent(int maxFrames) {
+  const auto& available =
+      GameModels::GameModelsRoot::BaseRoot().Events().AvailableEvents().Elements();
+  if (available.empty()) {
+    PassOver("open the event", "no event is available");
+    return true;
+  }
+  Result open;
+  open.action = "open the event";
+  open.requestType = "OpenEventRequest";
+  return Await(open, available.front()->StartEvent(), maxFrames);
+}
+
+bool ScriptedSession::TapToOpenAChest(int maxFrames) {
+  if (HeldChest() == nullptr) {
+    PassOver("open a chest", "no chest is held");
+    return true;
+  }
+  // The main screen offers a held chest in the lootbox; its taps open it.
+  RequestsMade<tavrel::OpenChestRequest> made;
+  const int taps = TapThroughLootBox(client_, maxFrames, [this] { roads_->Update(); });
+  if (taps > 0)
+    client_.Out() << "player: lootbox: " << taps << " taps\n";
+  if (made.Made().empty()) {
+    Failed("open a chest",
+           taps < 0 ? "the lootbox still shows after " + std::to_string(maxFrames) + " frames"
+                    : "a chest is held but the lootbox did not offer it");
+    return false;
+  }
+  bool succeeded = true;
+  for (const auto& request : made.Made()) {
+    Result open;
+    open.action = "open a chest";
+    open.requestType = "OpenChestRequest";
+    succeeded = Await(open, request, maxFrames) && succeeded;
+  }
+  return succeeded && taps >= 0;
+}
+
+bool ScriptedSession::TapToStartTheEvent(int maxFrames) {
+  const std::string action = "open the event";
+  if (GameModels::GameModelsRoot::BaseRoot().Events().AvailableEvents().Elements().empty()) {
+    PassOver(action, "no event is available");
+    return true;
+  }
+  // The area that holds the event announces it on its floor.
+  UI_AreaHUD* area = nullptr;
+  PlayUntil(
+      [&] {
+        area = nullptr;
+        if (!OnScreen(eScreenType::Ovenry))
+          return false;
+        for (UI_AreaHUD* hud : client_.Runtime().Scenes().FindComponents<UI_AreaHUD>())
+          if (hud->IsReadyToTap() && taps_->PointOfUi(hud->eventBtn.Get()->GetSceneObject()).ok)
+            area = hud;
+        return area != nullptr;
+      },
+      maxFrames);
+  if (area == nullptr) {
+    Failed(action, "no area's event button can be tapped");
+    return false;
+  }
+  SkipCoverCards();
+  if (const TapResult tapped = taps_->TapUi(area->eventBtn.Get()->GetSceneObject()); !tapped) {
+    Failed(action, "the event button: " + tapped.error);
+    return false;
+  }
+  client_.Out() << "player: event: tapped the "
+                << (area->Model() != nullptr ? area->Model()->EnvAreaTypeId() : std::string())
+                << "'s event button\n";
+  using Client::View::UI::Widgets::UI_EventsWidget;
+  using Client::View::UI::Widgets::Frames::UI_EventsWidget_Frame;
+  UI_EventsWidget* popup = nullptr;
+  PlayUntil(
+      [&] {
+        auto* frame = dynamic_cast<UI_EventsWidget_Frame*>(
+            UI_Manager::Instance().GetWidgetFrame(eWidgetType::EventsInfo));
+        popup = frame != nullptr && frame->IsActive().Value() ? frame->Content().Value() : nullptr;
+        return popup != nullptr && popup->startBtn.Get() != nullptr &&
+               taps_->PointOfUi(popup->startBtn.Get()->GetSceneObject()).ok;
+      },
+      maxFrames);
+  if (popup == nullptr || popup->startBtn.Get() == nullptr) {
+    Failed(action, "the events popup did not show");
+    return false;
+  }
+  std::string why;
+  std::shared_ptr<Requests::IRequest> request = TapForRequest(
+      *taps_, popup->startBtn.Get()->GetSceneObject(),
+      [](const google::protobuf::Message& data) {
+        return dynamic_cast<const tavrel::OpenEventRequest*>(&data) != nullptr;
+      },
+      &why);
+  if (request == nullptr) {
+    Failed(action, why);
+    return false;
+  }
+  client_.Out() << "player: event: tapped start\n";
+  Result open;
+  open.action = action;
+  open.requestType = "OpenEventRequest";
+  return Await(open, request, maxFrames);
+}
+
+bool ScriptedSession::CollectWelcome(int maxFrames) {
+  // The first screen is chosen once the restaurant is loaded.
+  PlayUntil([] { return CurrentScreenType().has_value(); }, maxFrames);
+  if (!OnScreen(eScreenType::Welcome))
+    return true;
+  const int64_t before = GoldHeld();
+  std::string said;
+  bool tapped = false;
+  const bool closed = PlayUntil(
+      [&] {
+        if (!OnScreen(eScreenType::Welcome))
+          return true;
+        auto* welcome = tapped ? nullptr : ActiveComponent<UI_WelcomeScreen>(client_);
+        if (welcome == nullptr || welcome->skipBtn.Get() == nullptr)
+          return false;
+        if (const Engine::TextLabel* text = welcome->revenueDescription.Get())
+          said = text->Text();
+        tapped = taps_->TapUi(welcome->skipBtn.Get()->GetSceneObject()).ok;
+        return false;
+      },
+      maxFrames);
+  if (!closed)
+    return false;
+  // The collect request's answer credits the gold.
+  PlayUntil([&] { return client_.IsIdle(); }, maxFrames);
+  client_.Out() << "player: welcome: collected "
+                << GameModels::BM_ValuableElement::GetUiCount(
+                       GameModels::BM_ValuableElement::cGoldTypeId,
+                       static_cast<int32_t>(GoldHeld() - before), false)
+                << " gold (the screen said \"" << said << "\")\n";
+  return true;
+}
+
 bool ScriptedSession::Run(int maxFrames) {
   std::ostream& out = client_.Out();
   const bool answered = TapThroughPlayerDialogs(client_, maxFrames, &out);
+  // A player back after a while meets the welcome screen first.
+  if (taps_ != nullptr && !CollectWelcome(maxFrames))
+    out << "welcome: still shown after " << maxFrames << " frames\n";
   if (!PlayTutorial(maxFrames))
     out << "tutorial: not played after " << maxFrames << " frames\n";
   // The story brings the new profile's chests and spices on its way; the
@@ -1524,32 +1717,10 @@ bool ScriptedSession::Run(int maxFrames) {
     out << "second story: not played to its end\n";
 
   if (succeeded && options_.openChestAndEvent) {
-    GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
-    GameModels::BM_Chest* chest = nullptr;
-    for (const auto& [id, held] : root.Inventory().Chests().Elements()) {
-      if (held->Count().Value() != 0) {
-        chest = held.get();
-        break;
-      }
-    }
-    if (chest == nullptr) {
-      PassOver("open a chest", "no chest is held");
-    } else {
-      Result open;
-      open.action = "open a chest";
-      open.requestType = "OpenChestRequest";
-      succeeded =
-          Await(open, chest->GetOperationData_OpenChest().CreateRequest(), maxFrames) && succeeded;
-    }
-    const auto& available = root.Events().AvailableEvents().Elements();
-    if (available.empty()) {
-      PassOver("open the event", "no event is available");
-    } else {
-      Result open;
-      open.action = "open the event";
-      open.requestType = "OpenEventRequest";
-      succeeded = Await(open, available.front()->StartEvent(), maxFrames) && succeeded;
-    }
+    succeeded =
+        (taps_ != nullptr ? TapToOpenAChest(maxFrames) : OpenAChest(maxFrames)) && succeeded;
+    succeeded =
+        (taps_ != nullptr ? TapToStartTheEvent(maxFrames) : StartTheEvent(maxFrames)) && succeeded;
   }
 
   if (succeeded && taps_ != nullptr && !options_.shopDecorationLot.empty())

@@ -5,9 +5,10 @@
 // visitors' orders (accept the task, fill the hand at the appliances, cook,
 // serve; a new profile first plays the tutorial and then the first story,
 // with the lootbox and the spice storage's table it meets, by taps), then
-// open a chest through its operation and the first available event (each
-// passed over when the player holds no chest or no event is available; both
-// through the model on either road). The client is
+// open a chest and start the first available event (each passed over when
+// the player holds no chest or no event is available; with taps through the
+// lootbox and the area's event button, else through the model). A continued
+// game's welcome screen is collected first, by taps. The client is
 // stepped one frame at a time, the player deciding after each.
 //
 // Each customer's road through the restaurant is written as it goes
@@ -259,6 +260,20 @@ class ScriptedSession {
                     int maxFrames,
                     std::string* why = nullptr);
   void LeaveTheBank(int maxFrames);
+  // The chest step: a held chest opened through its operation, or (with
+  // taps) taken in the lootbox the main screen offers it in. Passed over
+  // when no chest is held; false when it failed.
+  bool OpenAChest(int maxFrames);
+  bool TapToOpenAChest(int maxFrames);
+  // The event step: the first available event started through the model,
+  // or (with taps) through the event button on its area's floor and the
+  // popup's start button. Passed over when none is available.
+  bool StartTheEvent(int maxFrames);
+  bool TapToStartTheEvent(int maxFrames);
+  // The welcome screen a player back after a while meets first: its Collect
+  // tapped, the gold written ("player: welcome: collected ..."). True at once
+  // when it does not show; false when it still shows after `maxFrames`.
+  bool CollectWelcome(int maxFrames);
 
   ClientApp& client_;
   Options options_;

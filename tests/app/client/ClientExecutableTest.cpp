@@ -140,6 +140,17 @@ TEST_F(ClientExecutable, ASessionPlaysTheFirstStoryAfterTheTutorialAndThenServes
   EXPECT_NE(run.out.find("(CompleteSubTaskRequest): local 200, server 200"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("\norders served: 1\n"), std::string::npos) << run.out;
+  // The event the hall announces is started by taps: its button, the
+  // popup's start.
+  const auto button =
+      std::find(lines.begin(), lines.end(), "player: event: tapped the hall's event button");
+  ASSERT_NE(button, lines.end()) << run.out;
+  ASSERT_NE(std::next(button), lines.end()) << run.out;
+  EXPECT_EQ(*std::next(button), "player: event: tapped start") << run.out;
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "open the event (OpenEventRequest): local 200, server 200"),
+            lines.end())
+      << run.out;
 }
 
 // A second session continues the game the first saved, and plays each of

@@ -159,3 +159,39 @@ TEST_F(ClientWelcomeScreen, RevenueMadeWhileTheScreenIsUpIsShownAndPaid) {
 }
 
 }  // namespace
+
+// The session a player scripts (--session) meets the welcome screen of a
+// game left a while: the player taps Collect, is paid what the screen
+// showed, and the session then serves in the restaurant (before, every tap
+// on the restaurant landed on the screen).
+TEST_F(ClientWelcomeScreen, TheScriptedSessionCollectsTheWelcomeScreenAndThenServes) {
+  ServeToTheSecondLevelAndComeBack(25);
+  if (HasFatalFailure())
+    return;
+  CoreGame::UI_WelcomeScreen* welcome = Welcome();
+  ASSERT_NE(welcome, nullptr);
+  const int64_t shown = ShownGold(*welcome);
+  ASSERT_GT(shown, 0) << welcome->revenueDescription.Get()->Text();
+  const std::string said = welcome->revenueDescription.Get()->Text();
+  const int64_t before = Gold();
+  out.str("");
+
+  CoreGame::App::ScriptedSession::Options playing;
+  playing.taps = true;
+  playing.onlyAskingCustomers = true;
+  playing.openChestAndEvent = false;
+  CoreGame::App::ScriptedSession session(*client, playing);
+  ASSERT_TRUE(session.Run(60 * 60 * 2)) << out.str();
+  const std::string text = out.str();
+  const size_t collected = text.find("player: welcome: collected ");
+  ASSERT_NE(collected, std::string::npos) << text;
+  const std::string line = text.substr(collected, text.find('\n', collected) - collected);
+  EXPECT_NE(line.find("(the screen said \"" + said + "\")"), std::string::npos) << line;
+  EXPECT_LT(collected, text.find("player: serve ")) << "collected before serving:\n" << text;
+  EXPECT_EQ(text.find("lands on UI_WelcomeScreen"), std::string::npos) << text;
+  EXPECT_GE(Gold() - before, shown) << "paid at least what it showed, and the dish";
+  // The second level's story may bring more customers: one at least.
+  EXPECT_NE(text.find("\norders served: "), std::string::npos) << text;
+  EXPECT_EQ(text.find("\norders served: 0\n"), std::string::npos) << text;
+  ExpectClean();
+}
