@@ -6,11 +6,11 @@
 //
 // Starts the client, steps frames until the loading chain is loaded (or N
 // frames passed, 600 by default), printing the chain's progress, and with
-// --session then plays a short scripted session as a player would (a
-// customer's order taken, cooked and served by taps on the screens; a chest
-// and the event opened through the game's model; a vase bought in the shop
-// and placed, and gems bought in the bank, by taps), printing each customer's
-// road through the restaurant
+// --session then plays a short scripted session as a player would, by taps
+// on the screens (the start-up dialogs answered, a customer's order taken,
+// cooked and served, the event started by the hall's button and a held chest
+// opened, a vase bought in the shop and placed, and gems bought in the
+// bank), printing each customer's road through the restaurant
 // and each request's result. With --frames the headless run then goes on
 // until N frames passed in all. A headless run steps its frames on a fixed
 // clock (1/60 s a frame from a fixed instant, as fast as it can), so two
