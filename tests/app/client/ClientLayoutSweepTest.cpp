@@ -42,6 +42,7 @@
 #include "tests/app/client/support/ScreenParts.h"
 #include "tests/app/client/support/SeatedCustomers.h"
 #include "tests/view/ui/support/UiLayoutCheck.h"
+#include "view/ui/cooking/UI_OrderScreeen.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -72,13 +73,7 @@ struct KnownFinding {
   eLayoutRule rule;
 };
 const std::vector<KnownFinding>& KnownFindings() {
-  using R = eLayoutRule;
-  static const std::vector<KnownFinding> known{
-      // Not a template's: after a reload into another language, the order
-      // screen opened on a customer's order shows its accept button over its
-      // action button.
-      {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/ActionBtn/Label", R::TextUncovered},
-  };
+  static const std::vector<KnownFinding> known{};
   return known;
 }
 
@@ -170,14 +165,23 @@ class ClientLayoutSweep : public ClientTest::ClientTestBed {
   }
 
   // As a player sees it: the order screen on a seated customer's order,
-  // by a tap on the bubble (shown as the others when a popup holds the
-  // tap); any other screen as the layout tests show it.
+  // by a tap on the bubble (when a popup holds the tap, shown and mounted
+  // on that order as the bubble does); any other screen as the layout
+  // tests show it.
   void Open(eScreenType type) {
     if (type == eScreenType::OrderScreen) {
       const ClientTest::SeatedCustomer customer = ClientTest::WaitForASeatedCustomer(*client);
       ASSERT_NE(customer.task, nullptr) << "a customer sits with an order";
       if (Taps().Driver().TapTag(customer.tag, cFramesPerScreen).ok && Current() == type)
         return;
+      // Shown on the customer's order as the bubble shows it: the screen
+      // keeps the last order it showed, which a reload may have taken.
+      UI_Manager::Instance().ShowScreen(type);
+      auto* order = OnCurrentScreen<CoreGame::UI_OrderScreeen>();
+      ASSERT_NE(order, nullptr);
+      order->MountData(*customer.task);
+      Frames(*client, cFramesPerScreen);
+      return;
     }
     UI_Manager::Instance().ShowScreen(type);
     Frames(*client, cFramesPerScreen);
