@@ -42,6 +42,7 @@
 #include "tests/app/client/support/ScreenParts.h"
 #include "tests/app/client/support/SeatedCustomers.h"
 #include "tests/view/ui/support/UiLayoutCheck.h"
+#include "view/ui/cooking/UI_OrderScreeen.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -72,136 +73,7 @@ struct KnownFinding {
   eLayoutRule rule;
 };
 const std::vector<KnownFinding>& KnownFindings() {
-  using R = eLayoutRule;
-  static const std::vector<KnownFinding> known{
-      // The HUD and the settings.
-      {"Ovenry/HUD_Top", "UI_ScreenWidget_HUD_Top/LevelHUD/AccountLevel/Level", R::TextUncovered},
-      {"Ovenry/HUD_Top", "UI_ScreenWidget_HUD_Top/LevelHUD/Switch", R::ButtonShows},
-      {"Ovenry/HUD_MiddleRight", "UI_ScreenWidget_HUD_MiddleRight/TicketWallet/Change",
-       R::ButtonShows},
-      {"Ovenry/HUD_MiddleRight", "UI_ScreenWidget_HUD_MiddleRight/Offers/Offer0/Timer/Label",
-       R::TextFits},
-      {"Ovenry/HUD_MiddleRight", "UI_ScreenWidget_HUD_MiddleRight/Offers/Offer1/Timer/Label",
-       R::TextFits},
-      {"Ovenry/HUD_MiddleLeft", "UI_ScreenWidget_HUD_MiddleLeft/DailyBtn/ActiveBadge",
-       R::SiblingsApart},
-      {"Ovenry/HUD_MiddleLeft", "UI_ScreenWidget_HUD_MiddleLeft/DailyBtn/ActiveBadge/Count",
-       R::TextUncovered},
-      {"Ovenry/HUD_MiddleLeft", "UI_ScreenWidget_HUD_MiddleLeft/DailyBtn/NewBadge/Count",
-       R::TextUncovered},
-      {"Ovenry/HUD_MiddleLeft", "UI_ScreenWidget_HUD_MiddleLeft/DailyBtn/NewBadge/Desc",
-       R::TextUncovered},
-      {"Ovenry/HUD_MiddleLeft", "UI_ScreenWidget_HUD_MiddleLeft/FlowGradeBtn/ActiveBadge",
-       R::SiblingsApart},
-      {"Ovenry/HUD_MiddleLeft", "UI_ScreenWidget_HUD_MiddleLeft/FlowGradeBtn/ActiveBadge/Count",
-       R::TextUncovered},
-      {"Ovenry/HUD_MiddleLeft", "UI_ScreenWidget_HUD_MiddleLeft/FlowGradeBtn/NewBadge/Count",
-       R::TextUncovered},
-      {"Ovenry/HUD_MiddleLeft", "UI_ScreenWidget_HUD_MiddleLeft/FlowGradeBtn/NewBadge/Desc",
-       R::TextUncovered},
-      {"Settings", "UI_Screen_Settings/UI_SettingsScreen/DevMenuBtn/Label", R::TextFits},
-      // The screens.
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/Title", R::TextFromTables},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/CloseBtn", R::ButtonShows},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/CloseBtn/Label",
-       R::TextFromTables},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/OrdersBtn", R::ButtonShows},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/OrdersBtn/Label",
-       R::TextFromTables},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/RecipesBtn", R::ButtonShows},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/RecipesBtn/Label",
-       R::TextFromTables},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/MissionsBtn", R::ButtonShows},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/MissionsBtn/Label",
-       R::TextFromTables},
-      {"LocalMission", "UI_Screen_LocalMission/UI_LocalMissionsScreen/Title", R::TextFromTables},
-      {"LocalMission", "UI_Screen_LocalMission/UI_LocalMissionsScreen/CloseBtn", R::ButtonShows},
-      {"LocalMission", "UI_Screen_LocalMission/UI_LocalMissionsScreen/CloseBtn/Label",
-       R::TextFromTables},
-      {"Recipes", "UI_Screen_Recipes/UI_RecipesScreen/CloseBtn", R::ButtonShows},
-      {"Recipes", "UI_Screen_Recipes/UI_RecipesScreen/CloseBtn/Label", R::TextFromTables},
-      {"Recipes", "UI_Screen_Recipes/UI_RecipesScreen/Tabs/TabsRow/UI_Tab/Label", R::TextFits},
-      {"Recipes", "UI_Screen_Recipes/UI_RecipesScreen/Tabs/TabsRow/UI_Tab/Label", R::TextUncovered},
-      {"MultiOrders", "UI_Screen_MultiOrders/UI_MultiOrdersScreen/TipsBtn/Label", R::TextFits},
-      {"MultiOrders", "UI_Screen_MultiOrders/UI_MultiOrdersScreen/TipsBtn/Label", R::TextUncovered},
-      // The order screen's tips button is the multi-orders' one.
-      {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/TipsBtn/Label", R::TextFits},
-      {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/TipsBtn/Label", R::TextUncovered},
-      {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/SkipBtn/Label", R::TextFits},
-      {"FoodTruck", "UI_Screen_FoodTruck/UI_FoodTruckScreen/Title", R::TextFromTables},
-      {"MultiOrders", "UI_Screen_MultiOrders/UI_MultiOrdersScreen/Icon", R::ImageShowsSprite},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/Stages/Bar/Marker0/Icon",
-       R::ImageShowsSprite},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/Stages/Bar/Marker1/Icon",
-       R::ImageShowsSprite},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/Stages/Bar/Marker2/Icon",
-       R::ImageShowsSprite},
-      {"EventDetails", "UI_Screen_EventDetails/UI_EventDetailsScreen/Stages/Bar/Marker3/Icon",
-       R::ImageShowsSprite},
-      {"Tablet",
-       "UI_Screen_Tablet/UI_TabletScreen/Tablet/Scroll/Viewport/Container/UI_StorySeason/"
-       "UI_StoryChapter/Head/Picture",
-       R::ImageShowsSprite},
-      {"Tablet",
-       "UI_Screen_Tablet/UI_TabletScreen/Tablet/Scroll/Viewport/Container/UI_StorySeason/"
-       "UI_StoryChapter/Head/DetailsBtn/Icon",
-       R::ImageShowsSprite},
-      {"SpiceStorage",
-       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell1 #1/Lock/Icon",
-       R::ImageShowsSprite},
-      {"SpiceStorage", "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/CloseBtn", R::ButtonShows},
-      {"SpiceStorage",
-       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell0 #0/Box/Count/Text",
-       R::TextUncovered},
-      {"SpiceStorage",
-       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell0 #0/Box/Name/Text",
-       R::TextUncovered},
-      {"SpiceStorage",
-       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell0 #0/Lock/Description",
-       R::TextFits},
-      {"SpiceStorage",
-       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell0 #0/Lock/Description",
-       R::TextUncovered},
-      {"SpiceStorage",
-       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell1 #1/Lock/Unlock",
-       R::ButtonShows},
-      {"SpiceStorage",
-       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell2 #2/Lock/Description",
-       R::TextFits},
-      {"SpiceStorage",
-       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell2 #2/Lock/Description",
-       R::TextUncovered},
-      {"SpiceStorage",
-       "UI_Screen_SpiceStorage/UI_SpiceStorageScreen/Content/Cupboard/Cell2 #2/Lock/Unlock",
-       R::ButtonShows},
-      // Not a template's: after a reload into another language, the order
-      // screen opened on a customer's order shows its accept button over its
-      // action button.
-      {"OrderScreen", "UI_Screen_OrderScreen/UI_OrderScreeen/ActionBtn/Label", R::TextUncovered},
-      // Not a template's: the chapters' second page shows its unlocked
-      // objects' slots without their pictures.
-      {"Chapters",
-       "UI_Screen_Chapters/UI_ChaptersScreen/Group/PageB/Window/Default/Unlocked/Slot0/Icon",
-       R::ImageShowsSprite},
-      {"Chapters",
-       "UI_Screen_Chapters/UI_ChaptersScreen/Group/PageB/Window/Default/Unlocked/Slot1/Icon",
-       R::ImageShowsSprite},
-      {"Chapters",
-       "UI_Screen_Chapters/UI_ChaptersScreen/Group/PageB/Window/Default/Unlocked/Slot2/Icon",
-       R::ImageShowsSprite},
-      // Not a template's: the task's row lays its go and skip buttons over
-      // each other.
-      {"DailyQuestTaskProcess",
-       "UI_Screen_DailyQuestTaskProcess/UI_DailyTasksScreen/InProgress/Tasks/UI_DailyTask/"
-       "ActionsContainer/UI_SubTask_GoBtn/Button/Label",
-       R::TextUncovered},
-      // Not a template's: on the small screen a scrolled ingredient's price
-      // lies under the next lot's lock.
-      {"Shop",
-       "UI_Screen_Shop/UI_ShopScreen/Tabs/Ingredients/List/Viewport/Content/Owned/Grid/"
-       "UI_ShopLot_Ingredients_Default/BuyButton/Label",
-       R::TextUncovered},
-  };
+  static const std::vector<KnownFinding> known{};
   return known;
 }
 
@@ -293,14 +165,23 @@ class ClientLayoutSweep : public ClientTest::ClientTestBed {
   }
 
   // As a player sees it: the order screen on a seated customer's order,
-  // by a tap on the bubble (shown as the others when a popup holds the
-  // tap); any other screen as the layout tests show it.
+  // by a tap on the bubble (when a popup holds the tap, shown and mounted
+  // on that order as the bubble does); any other screen as the layout
+  // tests show it.
   void Open(eScreenType type) {
     if (type == eScreenType::OrderScreen) {
       const ClientTest::SeatedCustomer customer = ClientTest::WaitForASeatedCustomer(*client);
       ASSERT_NE(customer.task, nullptr) << "a customer sits with an order";
       if (Taps().Driver().TapTag(customer.tag, cFramesPerScreen).ok && Current() == type)
         return;
+      // Shown on the customer's order as the bubble shows it: the screen
+      // keeps the last order it showed, which a reload may have taken.
+      UI_Manager::Instance().ShowScreen(type);
+      auto* order = OnCurrentScreen<CoreGame::UI_OrderScreeen>();
+      ASSERT_NE(order, nullptr);
+      order->MountData(*customer.task);
+      Frames(*client, cFramesPerScreen);
+      return;
     }
     UI_Manager::Instance().ShowScreen(type);
     Frames(*client, cFramesPerScreen);

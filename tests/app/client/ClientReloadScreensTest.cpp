@@ -45,6 +45,8 @@
 #include "view/ui/hud/UI_AreaHUD.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/spices/UI_SpiceScreenCell.h"
+#include "view/ui/spices/UI_SpiceStorageScreen.h"
 #include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/widgets/UI_ChooseLanguageWidget.h"
 #include "view/ui/widgets/UI_EventsWidget.h"
@@ -310,6 +312,44 @@ TEST_F(ClientReloadScreens, TheRecipeBookOpenedAgainAfterASwitchToDeutschShowsGe
   // The dishes' names are the same in both tables; the book's own texts
   // are not.
   EXPECT_NE(Texts(), englishTexts) << ::testing::PrintToString(Texts());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The spice storage keeps its content across a reload: opened, put away and
+// opened again after a reload into Deutsch, its own texts (the locked
+// boxes' and the table's) read in German.
+TEST_F(ClientReloadScreens, TheSpiceStorageShownAfterAReloadIntoDeutschReadsInGerman) {
+  client = Loaded();
+  const auto texts = [] {
+    std::vector<std::string> shown;
+    auto* storage = OnCurrentScreen<CoreGame::UI_SpiceStorageScreen>();
+    if (storage == nullptr)
+      return shown;
+    for (size_t cell = 1; cell < 3; ++cell) {
+      CoreGame::UI_SpiceScreenCupboardCell* box = storage->CupboardCell(cell);
+      const Engine::TextLabel* lock =
+          box != nullptr ? box->lockWidget.unlockDescription.Get() : nullptr;
+      shown.push_back(lock != nullptr ? lock->Text() : "-");
+    }
+    const Engine::TextLabel* table = storage->atomizeDescription.Get();
+    shown.push_back(table != nullptr ? table->Text() : "-");
+    return shown;
+  };
+  const auto expected = [] {
+    const std::string lock = LocalizationManager::GetText("screen_spices_cell_locked_text");
+    return std::vector<std::string>{lock, lock,
+                                    LocalizationManager::GetText("screen_spices_table")};
+  };
+  ASSERT_NO_FATAL_FAILURE(Open(eScreenType::SpiceStorage));
+  const std::vector<std::string> english = texts();
+  ASSERT_EQ(english, expected());
+  // Shown, put away, and shown again on the new load.
+  UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
+  Frames(*client, 30);
+  ASSERT_NO_FATAL_FAILURE(ReloadIn("de"));
+  ASSERT_NO_FATAL_FAILURE(Open(eScreenType::SpiceStorage));
+  EXPECT_EQ(texts(), expected());
+  EXPECT_NE(texts(), english);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -81,6 +81,14 @@ void UI_ChapterWidget::Clear() {
   currentData = nullptr;
   if (UI_GameNotificationsIndicator* badge = notificationIndicatior.Get())
     badge->Clear();
+  // A page without a chapter shows nothing of one: the next mounting shows
+  // its slots, mark and button again.
+  for (size_t i = 0; i < unlockedEnvObjects.Size(); ++i)
+    if (UI_UnlockedElement* slot = unlockedEnvObjects[i])
+      slot->StopAnimsAndHide();
+  SetShown(chapterDoneImage, false);
+  if (UI_Button* go = goButton.Get())
+    go->GetSceneObject().SetActive(false);
 }
 
 void UI_ChapterWidget::UpdateView() {

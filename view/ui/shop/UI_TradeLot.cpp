@@ -192,10 +192,15 @@ void UI_TradeLot::MountData(GameModels::BM_TradeLot& lotModel,
 
 void UI_TradeLot::UpdateView() {
   const bool available = IsAvailable();
-  if (UI_PurchaseStateButton* button = buyButton.Get())
+  UI_PurchaseStateButton* button = buyButton.Get();
+  if (button != nullptr)
     button->EnableBtn(available);
-  if (lockedView.Get() != nullptr)
+  if (lockedView.Get() != nullptr) {
     ApplyLockedState(!available);
+    // The lock's reason takes the price's place.
+    if (button != nullptr)
+      button->GetSceneObject().SetActive(available);
+  }
 }
 
 void UI_TradeLot::ApplyLockedState(bool locked) {

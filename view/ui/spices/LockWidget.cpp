@@ -73,9 +73,13 @@ void LockWidget::MountData(GameModels::BM_InventorySpicesBox& box,
                 b->GetSceneObject().GetTransform().Position(), false, false);
         }));
   }
+  WriteTexts();
+  model = WeakRef<GameModels::BM_InventorySpicesBox>(&box);
+}
+
+void LockWidget::WriteTexts() {
   if (Engine::TextLabel* description = unlockDescription.Get())
     description->SetText(Kelvra::Game::LocalizationManager::GetText(cLockedDescriptionText));
-  model = WeakRef<GameModels::BM_InventorySpicesBox>(&box);
 }
 
 void LockWidget::Show(bool canUnlock) {

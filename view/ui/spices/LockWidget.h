@@ -42,6 +42,9 @@ class LockWidget {
 
   void MountData(GameModels::BM_InventorySpicesBox& model, WeakCallbacksStorage& callbacksStorage);
   void Show(bool canUnlock);
+  // Its own texts, in the language of the moment (the cell outlives a
+  // reload into another language).
+  void WriteTexts();
   void SetLock(bool canUnlock);
   void Hide();
   GameModels::BM_InventorySpicesBox* Model() const { return model.Target(); }

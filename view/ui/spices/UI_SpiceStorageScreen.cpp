@@ -106,10 +106,7 @@ void UI_SpiceStorageScreen::InitialPrepare() {
     static_cast<IUI_TapHandler&>(*atomize).ClickEvent().AddListener(
         WeakCallbacks(),
         {this, [this](IUI_TapHandler*) { AtomizeButtonClickHandler(atomizeButton.Get()); }});
-    atomize->ChangeLabelText("screen_spices_atomize");
   }
-  if (Engine::TextLabel* description = atomizeDescription.Get())
-    description->SetText(Kelvra::Game::LocalizationManager::GetText("screen_spices_table"));
   SetAtomizeView();
   SpawnSpicesInCupboard();
   SpawnSpicesOnTable();
@@ -117,6 +114,15 @@ void UI_SpiceStorageScreen::InitialPrepare() {
 
 void UI_SpiceStorageScreen::OnStartShowing(bool isInstant) {
   UI_Widget_Content::OnStartShowing(isInstant);
+  // Written at each showing: the screen keeps its content across a reload
+  // into another language.
+  if (UI_RequestStateButton* atomize = atomizeButton.Get())
+    atomize->ChangeLabelText("screen_spices_atomize");
+  if (Engine::TextLabel* description = atomizeDescription.Get())
+    description->SetText(Kelvra::Game::LocalizationManager::GetText("screen_spices_table"));
+  for (size_t i = 0; i < cupboardSpiceCells.Size(); ++i)
+    if (UI_SpiceScreenCupboardCell* cell = cupboardSpiceCells[i])
+      cell->lockWidget.WriteTexts();
   IUI_Manager* ui = IUI_Manager::Instance();
   const bool handActive = ui != nullptr && ui->IsWidgetActive(eWidgetType::Hand);
   EnableAtomize(!handActive || !Inventory().UnallocatedSpices().Elements().empty());

@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "schemas/view_rules/TaskCardLayers.h"
 #include "shell/resources/ResourceManager.h"
@@ -37,6 +38,14 @@ const client_view_data::ViewData_Button* Button(const GameModels::BM_SubTask& mo
   if (skip)
     return view->Record.has_skipbutton() ? &view->Record.skipbutton() : nullptr;
   return view->Record.has_gobutton() ? &view->Record.gobutton() : nullptr;
+}
+
+// The row lays out again a button that arrives or shows after its last
+// pass (the skip button loads after the Go button was laid out).
+void LayOutRowOf(Engine::SceneObject& button) {
+  if (Engine::SceneObject* row = button.Parent())
+    if (Engine::RectTransform* rect = row->GetRectTransform())
+      Engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 }  // namespace
@@ -112,7 +121,9 @@ void UI_SubTaskButtonsFactory::CreateSkipButton(WeakCallbacksStorage& modelCallb
                                                              return;
                                                            b->ShowWidget(canSkip->Value());
                                                            holder->SetActive(canSkip->Value());
+                                                           LayOutRowOf(*holder);
                                                          }});
+         LayOutRowOf(*loaded);
        }},
       &container.GetSceneObject());
 }

@@ -578,6 +578,7 @@ const std::map<std::string, std::set<std::string>> kIconOnly = {
     {"Prefabs/UI/Shop/UI_EditEnvObjectHUD", {"RotateGroup/RotateBtn", "CancelBtn"}},
     // The tips explanation's "?".
     {"Prefabs/UI/Screens/Content/UI_MultiOrdersScreen", {"TipsBtn"}},
+    {"Prefabs/UI/Screens/Content/UI_OrderScreeen", {"TipsBtn"}},
     {"Prefabs/UI/Tablet/UI_StoryChapter", {"Head/DetailsBtn"}},
     {"Prefabs/UI/Screens/Content/UI_TabletScreen", {"Tablet/Close"}},  // its cross
     {"Prefabs/UI/Screens/Content/UI_WelcomeScreen", {"HintBtn"}},
