@@ -264,7 +264,26 @@ TEST_F(ClientWorldFraming, TheStorysLookAtItsGuestKeepsTheRestaurantInViewAndThe
   ASSERT_NE(ClientTest::PlayToTheGuestsBubble(*game, Taps()), nullptr);
   Settle();
   ASSERT_EQ(ClientTest::StoryState(), "QuestOffered");
-  ExpectFramed("the story's guest", false);
+  // The look is at the guest: she stands in the middle half of the screen,
+  // and the restaurant stays in view, all but an edge (where she stands
+  // varies with the customers about, so the whole of it need not fit).
+  IV_Character* guest = ClientTest::StoryGuest();
+  ASSERT_NE(guest, nullptr);
+  const glm::vec3 at = CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(
+      guest->SceneNode().GetTransform().Position());
+  const glm::vec2 screen(static_cast<float>(Engine::Screen::Width()),
+                         static_cast<float>(Engine::Screen::Height()));
+  EXPECT_GT(at.z, 0.0f);
+  EXPECT_TRUE(at.x > 0.25f * screen.x && at.x < 0.75f * screen.x && at.y > 0.25f * screen.y &&
+              at.y < 0.75f * screen.y)
+      << "the guest at " << at.x << ", " << at.y;
+  const Footprint restaurant = Restaurant();
+  ASSERT_FALSE(restaurant.Empty());
+  const glm::vec2 size = restaurant.max - restaurant.min;
+  const glm::vec2 shown =
+      glm::min(restaurant.max, screen) - glm::max(restaurant.min, glm::vec2(0.0f));
+  EXPECT_GE(std::max(shown.x, 0.0f) * std::max(shown.y, 0.0f), 0.9f * size.x * size.y)
+      << restaurant;
   ExpectHudCornersClear("the story's guest");
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
