@@ -291,14 +291,17 @@ TEST_F(ClientStartDialogs, InTheWindowThePersonsClickAnswersThePrivacyPolicy) {
   Engine::Application::ResetRecords();
   std::filesystem::remove_all(data / std::string(ValueRules::kOfflineFolder));
   client = Make();
-  ClickingWindow window(*sdl, *client, Taps());
-  CoreGame::App::WindowFrontEnd frontEnd(*client, window);
-  const auto result = frontEnd.Play(300, false);
-  EXPECT_TRUE(result.loaded) << out.str();
-  EXPECT_EQ(window.clicks, 1) << out.str();
-  EXPECT_NE(out.str().find("privacy policy: accepted\n"), std::string::npos) << out.str();
-  // The person answered, not the scripted player.
-  EXPECT_EQ(out.str().find("player: "), std::string::npos) << out.str();
+  {
+    // The front end goes before the client it hooks into.
+    ClickingWindow window(*sdl, *client, Taps());
+    CoreGame::App::WindowFrontEnd frontEnd(*client, window);
+    const auto result = frontEnd.Play(300, false);
+    EXPECT_TRUE(result.loaded) << out.str();
+    EXPECT_EQ(window.clicks, 1) << out.str();
+    EXPECT_NE(out.str().find("privacy policy: accepted\n"), std::string::npos) << out.str();
+    // The person answered, not the scripted player.
+    EXPECT_EQ(out.str().find("player: "), std::string::npos) << out.str();
+  }
   client.reset();
   Engine::Application::ResetRecords();
 }
