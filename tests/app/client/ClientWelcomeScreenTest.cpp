@@ -40,7 +40,7 @@ class ClientWelcomeScreen : public ClientTest::ClientTestBed {
 
   // A new profile served by taps until the register takes revenue (the
   // second level), then left `awayMinutes` and started again: the welcome
-  // screen shows.
+  // screen shows, with a sum.
   void ServeToTheSecondLevelAndComeBack(int64_t awayMinutes) {
     client = Loaded(Options(7));
     auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
@@ -56,6 +56,8 @@ class ClientWelcomeScreen : public ClientTest::ClientTestBed {
     ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
     ASSERT_TRUE(client->StepUntilIdle(120));
     ASSERT_EQ(Current(), eScreenType::Welcome);
+    ASSERT_NE(Welcome(), nullptr);
+    ASSERT_GT(ShownGold(*Welcome()), 0) << Welcome()->revenueDescription.Get()->Text();
   }
 
   static CoreGame::UI_WelcomeScreen* Welcome() {
@@ -94,9 +96,7 @@ TEST_F(ClientWelcomeScreen, CollectAfterAReloadCreditsTheRevenueOnceOnTheNewMode
   if (HasFatalFailure())
     return;
   CoreGame::UI_WelcomeScreen* welcome = Welcome();
-  ASSERT_NE(welcome, nullptr);
   const int64_t shown = ShownGold(*welcome);
-  ASSERT_GT(shown, 0) << welcome->revenueDescription.Get()->Text();
 
   ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
   ASSERT_EQ(Current(), eScreenType::Welcome);
@@ -133,9 +133,7 @@ TEST_F(ClientWelcomeScreen, RevenueMadeWhileTheScreenIsUpIsShownAndPaid) {
   if (HasFatalFailure())
     return;
   CoreGame::UI_WelcomeScreen* welcome = Welcome();
-  ASSERT_NE(welcome, nullptr);
   const int64_t first = ShownGold(*welcome);
-  ASSERT_GT(first, 0) << welcome->revenueDescription.Get()->Text();
   const size_t firstTasks = Register().ActiveTasks().Elements().size();
 
   // The player leaves the screen up: nobody is served, and the register
@@ -158,8 +156,6 @@ TEST_F(ClientWelcomeScreen, RevenueMadeWhileTheScreenIsUpIsShownAndPaid) {
   ExpectClean();
 }
 
-}  // namespace
-
 // The session a player scripts (--session) meets the welcome screen of a
 // game left a while: the player taps Collect, is paid what the screen
 // showed, and the session then serves in the restaurant (before, every tap
@@ -169,9 +165,7 @@ TEST_F(ClientWelcomeScreen, TheScriptedSessionCollectsTheWelcomeScreenAndThenSer
   if (HasFatalFailure())
     return;
   CoreGame::UI_WelcomeScreen* welcome = Welcome();
-  ASSERT_NE(welcome, nullptr);
   const int64_t shown = ShownGold(*welcome);
-  ASSERT_GT(shown, 0) << welcome->revenueDescription.Get()->Text();
   const std::string said = welcome->revenueDescription.Get()->Text();
   const int64_t before = Gold();
   out.str("");
@@ -195,3 +189,5 @@ TEST_F(ClientWelcomeScreen, TheScriptedSessionCollectsTheWelcomeScreenAndThenSer
   EXPECT_EQ(text.find("\norders served: 0\n"), std::string::npos) << text;
   ExpectClean();
 }
+
+}  // namespace
